@@ -1,0 +1,3 @@
+#include "editor/Editor.h"
+
+TEditor Editor;

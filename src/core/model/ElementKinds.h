@@ -1,0 +1,30 @@
+#pragma once
+// What is fixed per kind: choice lists, placement size and colour.
+#include "model/ElementData.h"
+#include "surface/Colour.h"
+
+#include <array>
+#include <string>
+
+// Item texts of the palette's choice lists; the record stores the 0-based index.
+inline const std::array<std::string, 2> ObjectTypeItems = {"Элемент мебели и т.п.", "Элемент стены (колонна)"};
+inline const std::array<std::string, 4> FrameMaterialItems = {"Пластик, пластмасса и т.п.", "Дерево", "Аллюминий",
+                                                              "Сталь"};
+inline const std::array<std::string, 4> WallMaterialItems = {"сталь", "бетон", "кирпич", "дерево"};
+
+// The item at index, or the empty text for an index outside the list.
+template <std::size_t N>
+std::string ChoiceItem(const std::array<std::string, N>& items, int index)
+{
+    return index >= 0 && index < static_cast<int>(N) ? items[index] : std::string();
+}
+
+struct TPlacement {
+    int32_t Width;
+    int32_t Height;
+    bool FixedColour;  // the editor writes Colour at placement
+    TColor Colour;     // meaningful when FixedColour
+};
+
+// Size and colour of a newly placed element of the given kind (1..8).
+TPlacement PlacementOf(uint8_t kind);

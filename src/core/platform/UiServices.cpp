@@ -1,0 +1,31 @@
+#include "platform/UiServices.h"
+
+#include <iostream>
+
+void UiServices::ShowError(const std::string& text) { std::cerr << text << '\n'; }
+void UiServices::ShowInfo(const std::string& text, const std::string&) { std::cerr << text << '\n'; }
+UiServices::Answer UiServices::AskYesNoCancel(const std::string&, const std::string&) { return Answer::Cancel; }
+std::optional<std::string> UiServices::AskOpenFileName(const std::string&, const std::string&) { return {}; }
+std::optional<std::string> UiServices::AskSaveFileName(const std::string&, const std::string&) { return {}; }
+int32_t UiServices::SelectCatalogueModel(CatalogueFamily, int32_t current) { return current; }
+bool UiServices::RunProjectParametersDialog() { return false; }
+void UiServices::ShowReport(const ReportTexts&) {}
+void UiServices::ShowAbout() {}
+void UiServices::Sleep(int) {}
+void UiServices::SetBusyCursor(bool) {}
+void UiServices::StatusLineChanged(bool) {}
+void UiServices::CaptionChanged(const std::string&) {}
+
+namespace {
+UiServices headless;
+UiServices* current = &headless;
+} // namespace
+
+UiServices& Ui() { return *current; }
+
+UiServices* SetUiServices(UiServices* services)
+{
+    UiServices* previous = current == &headless ? nullptr : current;
+    current = services ? services : &headless;
+    return previous;
+}

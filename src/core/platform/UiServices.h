@@ -1,0 +1,64 @@
+#pragma once
+// What the core asks of the user interface: message boxes, file dialogs, modal dialogs, waits.
+// The desktop program installs its implementation; tests script one; without either the
+// headless default answers as a user who cancels everything would, and never waits.
+#include <cstdint>
+#include <optional>
+#include <string>
+
+enum class CatalogueFamily { Motion, Perimeter, Glass };
+
+// The texts of the four figures of the analysis report.
+struct ReportTexts {
+    std::string Edit1, Edit2, Edit3, Edit4;
+};
+
+class UiServices {
+public:
+    enum class Answer { Yes, No, Cancel };
+
+    virtual ~UiServices() = default;
+
+    // The error box that ends a user action; the program goes on.
+    virtual void ShowError(const std::string& text);
+    // A message box with an information icon and an OK button.
+    virtual void ShowInfo(const std::string& text, const std::string& caption);
+    virtual Answer AskYesNoCancel(const std::string& text, const std::string& caption);
+    // File dialogs; filter as "Sekvor|*.SKV". No value means the dialog was cancelled.
+    virtual std::optional<std::string> AskOpenFileName(const std::string& filter, const std::string& defaultExt);
+    virtual std::optional<std::string> AskSaveFileName(const std::string& filter, const std::string& defaultExt);
+    // The catalogue's selection dialog: the chosen identifier, or current when cancelled.
+    virtual int32_t SelectCatalogueModel(CatalogueFamily family, int32_t current);
+    // Modal windows of the shell. The parameters dialog returns true on OK.
+    virtual bool RunProjectParametersDialog();
+    virtual void ShowReport(const ReportTexts& texts);
+    virtual void ShowAbout();
+    // Blocking wait on the user-interface thread.
+    virtual void Sleep(int milliseconds);
+    virtual void SetBusyCursor(bool busy);
+    // The status line's text changed; repaintNow asks for an immediate repaint.
+    virtual void StatusLineChanged(bool repaintNow);
+    // The canvas caption (the project name) changed.
+    virtual void CaptionChanged(const std::string& caption);
+};
+
+// The services in use; never null.
+UiServices& Ui();
+// Installs services (nullptr restores the headless default); returns the previous ones.
+UiServices* SetUiServices(UiServices* services);
+
+#include "platform/Errors.h"
+
+// Runs one user action (an event handler, a command, a timer tick). A run-time error ends it
+// with its message; the program goes on with the state reached. Returns false after an error.
+template <class Action>
+bool RunUserAction(Action&& action)
+{
+    try {
+        action();
+        return true;
+    } catch (const rt::RunError& e) {
+        Ui().ShowError(e.what());
+        return false;
+    }
+}

@@ -1,0 +1,1 @@
+list(APPEND CORE_SOURCES ${CMAKE_CURRENT_LIST_DIR}/DrawSurface.cpp)
