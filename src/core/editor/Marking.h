@@ -1,0 +1,7 @@
+#pragma once
+// Warning marks set by the strength analysis on the plan elements.
+#include <cstdint>
+
+// Marks the element with that number in the list of that kind (kinds 5 and 8 have no marks);
+// with clear set, removes the marks of every list that has them.
+void MarkElementOfKind(uint8_t kind, int32_t number, bool clear);

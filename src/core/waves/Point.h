@@ -1,0 +1,26 @@
+#pragma once
+// One wave point: runs straight, is mirrored at the edge its query found, dies at its limits.
+#include <cstdint>
+
+struct TPoint1 {
+    double X = 0, Y = 0;
+    double DX = 0, DY = 0;
+    uint8_t Reflections = 0;
+    uint8_t MaxReflections = 0;
+    double HitDistance = 0; // remaining distance to the next edge; 0 means none ahead
+    int32_t EdgeX1 = 0, EdgeX2 = 0, EdgeY1 = 0, EdgeY2 = 0;
+    int32_t StartX = 0, StartY = 0;
+    int32_t MaxDistance = 0; // 0 means no limit
+    int32_t Colour = 0;
+
+    void Start(int32_t maxDistance, uint8_t maxReflections, double x, double y, double dx, double dy,
+               int32_t colour);
+    void SetDirection(double dx, double dy);
+    // Moves by s and draws the point; false (and nothing moves) when the point is dead.
+    bool Step(uint8_t s);
+    bool IsDead() const;
+    void Reflect();
+
+private:
+    void queryObstacle();
+};

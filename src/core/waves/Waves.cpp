@@ -1,0 +1,45 @@
+#include "waves/Waves.h"
+
+#include "platform/Checked.h"
+
+#include <cmath>
+
+TWaveList WaveList;
+
+void TWaveList::AddFanWave(TIntPoint c, TIntPoint t, int32_t q, int32_t maxDistance, uint8_t maxReflections,
+                           int32_t colour)
+{
+    Waves.emplace_back().InitFan(c, t, q, maxDistance, maxReflections, colour);
+}
+
+void TWaveList::AddLineWave(TIntPoint c, int32_t halfLength, TIntPoint t, int32_t maxDistance,
+                            uint8_t maxReflections, int32_t colour)
+{
+    const double ex = static_cast<double>(t.X) - c.X, ey = static_cast<double>(t.Y) - c.Y;
+    const double len = std::hypot(ex, ey);
+    const double ux = rt::fdiv(ex, len), uy = rt::fdiv(ey, len);
+    const int32_t ox = rt::roundEven(halfLength * uy), oy = rt::roundEven(halfLength * ux);
+    const TIntPoint p1{rt::sub(c.X, ox), rt::add(c.Y, oy)};
+    const TIntPoint p2{rt::add(c.X, ox), rt::sub(c.Y, oy)};
+    Waves.emplace_back().InitLine(p1, p2, ux, uy, maxDistance, maxReflections, colour);
+}
+
+void TWaveList::StepAll(uint8_t s)
+{
+    for (TWave1& wave : Waves)
+        wave.Step(s);
+    RemoveDead();
+}
+
+void TWaveList::RemoveDead()
+{
+    std::erase_if(Waves, [](const TWave1& wave) { return wave.Dead; });
+}
+
+std::size_t TWaveList::PointCount() const
+{
+    std::size_t n = 0;
+    for (const TWave1& wave : Waves)
+        n += wave.Points.size();
+    return n;
+}
