@@ -1,1 +1,6 @@
-list(APPEND CORE_SOURCES ${CMAKE_CURRENT_LIST_DIR}/ProjectInfo.cpp)
+list(APPEND CORE_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/BlockIO.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/FileHeader.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ProjectInfo.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ProjectFile.cpp
+)

@@ -1,0 +1,23 @@
+#pragma once
+// The subcommands of kvarsel-cli.
+#include "Cli.h"
+
+#include <iosfwd>
+#include <vector>
+
+// Each command lives in its own file <Name>Command.cpp and defines
+//     int Run<Name>(const TCliArgs& args, std::ostream& out);
+// It writes its result to out and returns the exit status (0 on success); it raises UsageError
+// for wrong arguments (exit 2) and lets rt::RunError or any std::exception out on failure (exit 1).
+// Adding a command is two lines: a row here, and its file in src/cli/CMakeLists.txt.
+//     X(name on the command line, function, arguments for the usage line, summary)
+#define KVARSEL_CLI_COMMANDS(X)                                                                     \
+    X("catalogue", RunCatalogue, "", "print every model of the built-in detector catalogue as JSON") \
+    /* end of the table */
+
+#define KVARSEL_CLI_DECLARE(name, run, arguments, summary) int run(const TCliArgs& args, std::ostream& out);
+KVARSEL_CLI_COMMANDS(KVARSEL_CLI_DECLARE)
+#undef KVARSEL_CLI_DECLARE
+
+// The table in the order of the rows above.
+const std::vector<TCliCommand>& CliCommands();

@@ -1,0 +1,89 @@
+#include "project/BlockIO.h"
+
+#include "platform/Checked.h"
+#include "platform/Errors.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <string_view>
+
+namespace {
+
+// Records move through a buffer of bounded size, whatever a directory claims.
+constexpr std::size_t RecordsPerChunk = 512;
+
+} // namespace
+
+void OpenForLoading(rt::BinaryFile& file, const std::string& path)
+{
+    try {
+        file.open(path, rt::BinaryFile::Mode::ReadWrite);
+    } catch (const rt::IoError& e) {
+        if (std::string_view(e.what()) != rt::FileAccessDeniedText)
+            throw;
+        file.open(path, rt::BinaryFile::Mode::Read);
+    }
+}
+
+TFileHeader ReadFileHeader(rt::BinaryFile& file)
+{
+    TFileHeader::Bytes bytes;
+    file.read(bytes.data(), bytes.size());
+    return TFileHeader::fromBytes(bytes.data());
+}
+
+void SaveBlock(const std::string& path, uint8_t kind, const std::vector<TElementData>& records, int32_t& position)
+{
+    rt::BinaryFile file(path, rt::BinaryFile::Mode::ReadWrite);
+    TFileHeader header = ReadFileHeader(file);
+    TDirEntry& entry = header.Directory[header.findEntry(0)];
+    entry.BlockKind = kind;
+    entry.BlockOffset = position;
+
+    file.seek(position);
+    std::vector<uint8_t> chunk;
+    for (std::size_t at = 0; at < records.size(); at += RecordsPerChunk) {
+        const std::size_t n = std::min(RecordsPerChunk, records.size() - at);
+        chunk.resize(n * TElementData::Size);
+        for (std::size_t i = 0; i < n; ++i) {
+            const TElementData::Bytes b = records[at + i].toBytes();
+            std::copy(b.begin(), b.end(), chunk.begin() + static_cast<std::ptrdiff_t>(i * TElementData::Size));
+        }
+        file.write(chunk.data(), chunk.size());
+    }
+    if (!records.empty()) {
+        const int64_t end = file.position();
+        rt::checkRange(end, 0, std::numeric_limits<int32_t>::max());
+        position = static_cast<int32_t>(end);
+    }
+    entry.RecordCount = rt::toU16(static_cast<int64_t>(records.size()));
+
+    const TFileHeader::Bytes bytes = header.toBytes();
+    file.seek(0);
+    file.write(bytes.data(), bytes.size());
+    file.close();
+}
+
+void LoadBlock(const std::string& path, uint8_t kind, const std::function<void(const TElementData&)>& add)
+{
+    rt::BinaryFile file;
+    OpenForLoading(file, path);
+    const TFileHeader header = ReadFileHeader(file);
+    const TDirEntry entry = header.Directory[header.findEntry(kind)];
+
+    file.seek(entry.BlockOffset);
+    const int64_t room = std::max<int64_t>(0, file.size() - entry.BlockOffset) / TElementData::Size;
+    std::size_t left = static_cast<std::size_t>(std::min<int64_t>(entry.RecordCount, room));
+    std::vector<uint8_t> chunk(std::min(left, RecordsPerChunk) * TElementData::Size);
+    while (left > 0) {
+        const std::size_t n = std::min(left, RecordsPerChunk);
+        file.read(chunk.data(), n * TElementData::Size);
+        for (std::size_t i = 0; i < n; ++i)
+            add(TElementData::fromBytes(chunk.data() + i * TElementData::Size));
+        left -= n;
+    }
+    if (entry.RecordCount > room)
+        throw rt::IoError(rt::ReadBeyondEndText);
+    file.close();
+}
