@@ -32,6 +32,22 @@ void initDisplay(TSpinEdit& s, const char* label, int32_t value = 0)
     s.Enabled = false;
 }
 
+void initTextButton(TButton& b, const char* caption)
+{
+    b.Caption = caption;
+    b.Enabled = true;
+}
+
+// The model of a detector page: its identifier changes only through the catalogue's dialog.
+void initModelChoice(TSpinEdit& id, TLabelText& model, const char* initialName, TGroupBox& figures, TButton& select)
+{
+    initDisplay(id, "Модель:", 1);
+    id.Typeable = false;
+    model.Caption = initialName;
+    figures.Caption = "Базовые параметры";
+    initTextButton(select, "Выбрать детектор");
+}
+
 void initCheck(TCheckBox& c, const char* caption)
 {
     c.Caption = caption;
@@ -53,12 +69,6 @@ void initColour(TColorBox& c, const char* label, TColor colour)
     c.Label = label;
     c.Colour = colour;
     c.Enabled = true;
-}
-
-void initTextButton(TButton& b, const char* caption)
-{
-    b.Caption = caption;
-    b.Enabled = true;
 }
 
 void group(TToolPanel& panel, std::initializer_list<TSpeedButton*> buttons)
@@ -158,26 +168,18 @@ void TSelectForm::FormCreate()
     initSpin(CostObject, "Стоимость \nохраняемого \n       объекта:", 0, 100000000, 100, 9);
     initCheck(BigCostCheck, "Черезмерно высокая");
 
-    initDisplay(MoveDetID, "Модель:", 1);
-    MoveDetID.Typeable = false;
-    MoveDetModel.Caption = "MoveDetModel";
-    MoveDetGroup.Caption = "Базовые параметры";
+    initModelChoice(MoveDetID, MoveDetModel, "MoveDetModel", MoveDetGroup, SelectMoveDetButton1);
     initDisplay(Corn_revEdit, "Макс. угол\n     обзора :");
     initDisplay(Rad_RevEdit, "Макс. радиус \n          обзора:");
     initDisplay(Ver_IEdit, "Вер. обнар:");
     initDisplay(Ver_NEdit, "Вер. лож.\n      сраб.:");
     initDisplay(CostEdit, "Цена:");
-    initTextButton(SelectMoveDetButton1, "Выбрать детектор");
 
-    initDisplay(PerimDetID, "Модель:", 1);
-    PerimDetID.Typeable = false;
-    PerimDetModel.Caption = "PerimDetModel";
-    PerimDetGroup.Caption = "Базовые параметры";
+    initModelChoice(PerimDetID, PerimDetModel, "PerimDetModel", PerimDetGroup, SelectPerimDetButton1);
     initDisplay(PerimDistance, "Макс. расст. \nмежду \nдатчиками :");
     initDisplay(PerimVer_IEdit, "Вер. обнар:");
     initDisplay(PerimVer_NEdit, "Вер. лож.\n      сраб.:");
     initDisplay(PerimCost, "Цена:");
-    initTextButton(SelectPerimDetButton1, "Выбрать детектор");
 
     initSpin(Ver_BrEdit, "Вероятность отказа (%):", 1, 100, 1, 3);
     initSpin(CostCB, "Стоимость:", 0, 1000000, 0);

@@ -1,5 +1,6 @@
 #pragma once
 // Shared fixture of the palette tests: the palette at its start state and a scripted catalogue.
+#include "detectors/Catalogue.h"
 #include "editor/SForm.h"
 #include "platform/UiServices.h"
 
@@ -41,6 +42,34 @@ protected:
 
     ScriptedUi ui;
 };
+
+// Model names as the catalogue gives them.
+inline std::string MoveDetName(int32_t id)
+{
+    std::string name;
+    int32_t a = 0, r = 0, vi = 0, vn = 0, p = 0;
+    uint8_t b = 0;
+    GetMoveDetAtID(static_cast<uint16_t>(id), name, 255, a, r, vi, vn, p, b);
+    return name;
+}
+
+inline std::string PerimName(int32_t id)
+{
+    std::string name;
+    int32_t d = 0, vi = 0, vn = 0, p = 0;
+    uint8_t b = 0;
+    GetPerimAtID(static_cast<uint16_t>(id), name, 255, d, vi, vn, p, b);
+    return name;
+}
+
+inline std::string GlassName(int32_t id)
+{
+    std::string name;
+    int32_t u = 0, vi = 0, vn = 0, p = 0;
+    uint8_t b = 0;
+    GetGlassDetAtID(static_cast<uint16_t>(id), name, 255, u, vi, vn, p, b);
+    return name;
+}
 
 // Everything the window shows, as one text: compares whole palette states.
 inline std::string Snapshot(TSelectForm& f)

@@ -13,33 +13,6 @@
 
 namespace {
 
-std::string MoveDetName(int32_t id)
-{
-    std::string name;
-    int32_t a = 0, r = 0, vi = 0, vn = 0, p = 0;
-    uint8_t b = 0;
-    GetMoveDetAtID(static_cast<uint16_t>(id), name, 255, a, r, vi, vn, p, b);
-    return name;
-}
-
-std::string PerimName(int32_t id)
-{
-    std::string name;
-    int32_t d = 0, vi = 0, vn = 0, p = 0;
-    uint8_t b = 0;
-    GetPerimAtID(static_cast<uint16_t>(id), name, 255, d, vi, vn, p, b);
-    return name;
-}
-
-std::string GlassName(int32_t id)
-{
-    std::string name;
-    int32_t u = 0, vi = 0, vn = 0, p = 0;
-    uint8_t b = 0;
-    GetGlassDetAtID(static_cast<uint16_t>(id), name, 255, u, vi, vn, p, b);
-    return name;
-}
-
 struct SelectCase {
     const char* Name;
     TButton TSelectForm::*Button;

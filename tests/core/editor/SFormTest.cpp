@@ -322,15 +322,6 @@ TEST_F(PaletteTest, CheckBoxesGreyTheirDependentFieldsWhichKeepTheirValues)
     EXPECT_FALSE(f.ModelName.IsEnabled()) << "the model name is display only";
 }
 
-std::string GlassName(int32_t id)
-{
-    std::string name;
-    int32_t unused = 0, verI = 0, verN = 0, price = 0;
-    uint8_t byte = 0;
-    GetGlassDetAtID(static_cast<uint16_t>(id), name, 255, unused, verI, verN, price, byte);
-    return name;
-}
-
 TEST_F(PaletteTest, EveryChangeOfModelIdWithinItsRangeRefreshesTheModelName)
 {
     TSpinEdit& id = SelectForm.ModelID;
