@@ -1,12 +1,10 @@
 #include "PaletteTestSupport.h"
 
 #include "detectors/Catalogue.h"
-#include "platform/Errors.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <ostream>
 #include <string>
 #include <vector>
 
