@@ -1,0 +1,187 @@
+// The palette's start state and the wiring of its controls to the handlers.
+#include "editor/SForm.h"
+
+#include "model/ElementKinds.h"
+
+namespace {
+
+void initButton(TSpeedButton& b, const char* caption, const char* hint, bool visible = true)
+{
+    b.Caption = caption;
+    b.Hint = hint;
+    b.Down = false;
+    b.Visible = visible;
+    b.Enabled = visible; // the hidden buttons are also disabled
+}
+
+void initSpin(TSpinEdit& s, const char* label, int32_t min, int32_t max, int32_t value, int maxLength = 0)
+{
+    s.Label = label;
+    s.MinValue = min;
+    s.MaxValue = max;
+    s.Value = value;
+    s.MaxLength = maxLength;
+    s.Enabled = true;
+    s.Typeable = true;
+}
+
+// A detector figure: shown, never edited.
+void initDisplay(TSpinEdit& s, const char* label, int32_t value = 0)
+{
+    initSpin(s, label, TSpinEdit::NoMin, TSpinEdit::NoMax, value);
+    s.Enabled = false;
+}
+
+void initTextButton(TButton& b, const char* caption)
+{
+    b.Caption = caption;
+    b.Enabled = true;
+}
+
+// The model of a detector page: its identifier changes only through the catalogue's dialog.
+void initModelChoice(TSpinEdit& id, TLabelText& model, const char* initialName, TGroupBox& figures, TButton& select)
+{
+    initDisplay(id, "Модель:", 1);
+    id.Typeable = false;
+    model.Caption = initialName;
+    figures.Caption = "Базовые параметры";
+    initTextButton(select, "Выбрать детектор");
+}
+
+void initCheck(TCheckBox& c, const char* caption)
+{
+    c.Caption = caption;
+    c.Checked = false;
+    c.Enabled = true;
+}
+
+template <std::size_t N>
+void initCombo(TComboBox& c, const char* label, const std::array<std::string, N>& items)
+{
+    c.Label = label;
+    c.Items.assign(items.begin(), items.end());
+    c.Enabled = true;
+    c.SetItemIndex(0);
+}
+
+void initColour(TColorBox& c, const char* label, TColor colour)
+{
+    c.Label = label;
+    c.Colour = colour;
+    c.Enabled = true;
+}
+
+void group(TToolPanel& panel, std::initializer_list<TSpeedButton*> buttons)
+{
+    panel.Buttons = buttons;
+    for (TSpeedButton* b : buttons)
+        b->Group = &panel;
+}
+
+} // namespace
+
+TSelectForm::TSelectForm()
+{
+    Wire();
+    FormCreate();
+}
+
+void TSelectForm::Wire()
+{
+    group(Panel1, {&MouseButton1, &WallButton1, &DoorButton1, &WindowButton1, &FoursButton1, &ExpensiveBoxButton1,
+                   &DeviceEditMode});
+    group(Panel2, {&MoveDetButton, &PerimButton, &CentralControlButton, &RoomEditMode});
+    for (TControl* c : std::initializer_list<TControl*>{&AttemptCode, &AllSymbolCode, &KeyLench})
+        c->Parent = &CodeLockPanel;
+    for (TControl* c : std::initializer_list<TControl*>{&ModelID, &ModelName, &SelectModelButton})
+        c->Parent = &WindowPanel;
+    DurabFourBox.Parent = &FourBoxPanel;
+
+    MouseButton1.OnClick = [this] { MouseButton1Click(); };
+    WallButton1.OnClick = [this] { WallButton1Click(); };
+    DoorButton1.OnClick = [this] { DoorButton1Click(); };
+    WindowButton1.OnClick = [this] { WindowButton1Click(); };
+    FoursButton1.OnClick = [this] { FoursButton1Click(); };
+    ExpensiveBoxButton1.OnClick = [this] { ExpensiveBoxButton1Click(); };
+    MoveDetButton.OnClick = [this] { MoveDetButtonClick(); };
+    PerimButton.OnClick = [this] { PerimButtonClick(); };
+    CentralControlButton.OnClick = [this] { CentralControlButtonClick(); };
+    CodeLock.OnClick = [this] { CodeLockClick(); };
+    WindowSensor.OnClick = [this] { WindowSensorClick(); };
+    BigCostCheck.OnClick = [this] { BigCostCheckClick(); };
+    TypeFourBox.OnChange = [this] { TypeFourBoxChange(); };
+    SelectMoveDetButton1.OnClick = [this] { SelectMoveDetButton1Click(); };
+    SelectPerimDetButton1.OnClick = [this] { SelectPerimDetButton1Click(); };
+    SelectModelButton.OnClick = [this] { SelectModelButtonClick(); };
+    ModelID.OnChange = [this] { ModelIDChange(); };
+}
+
+void TSelectForm::FormCreate()
+{
+    TabbedNotebook1 = {{"Помещение", "Устройства"}, 0};
+    TabbedNotebook2 = {std::vector<std::string>(7), 0};
+    TabbedNotebook3 = {std::vector<std::string>(3), 0};
+
+    initButton(MouseButton1, "Редактирование", "");
+    initButton(WallButton1, "Стена", "Стена");
+    initButton(DoorButton1, "Дверь (ворота)", "Дверь (ворота)");
+    initButton(WindowButton1, "Окно", "Окно");
+    initButton(FoursButton1, "Прочий объект", "Произвольный объект");
+    initButton(ExpensiveBoxButton1, "Охраняемый объект", "");
+    initButton(DeviceEditMode, "", "", false);
+    initButton(MoveDetButton, "Детекторы движения", "");
+    initButton(PerimButton, "Системы перим. охраны", "");
+    initButton(CentralControlButton, "Центральный блок управ.", "");
+    initButton(RoomEditMode, "", "", false);
+    MouseButton1.SetDown();
+    RoomEditMode.SetDown();
+
+    initCombo(WallMaterial, "Материал:", WallMaterialItems);
+    initSpin(ThicknessWall, "Толщина (мм):", 1, 10000, 200, 5);
+    initSpin(WallDurability, "Прочность (%):", 0, 100, 90, 3);
+    initColour(WallColor, "Отображать цветом:", RGB(0, 0, 0));
+
+    initSpin(DoorDurab, "Прочность двери (без \nучета прочности замка):", 0, 100, 80, 3);
+    LockGroup.Caption = "Прочность замка";
+    initCheck(CodeLock, "Кодовый замок");
+    CodeLockPanel.Enabled = false;
+    initSpin(AttemptCode, "Попыток \n     подбора:", 0, 100, 3, 3);
+    initSpin(AllSymbolCode, "Всего \n     символов \n     в коде:", 0, 100, 10, 3);
+    initSpin(KeyLench, "Длина ключа \n   в символах:", 0, 100, 6, 3);
+    initSpin(LockDurab, "Прочность:", 0, 100, 85, 3);
+
+    initCombo(MaterialWindow, "Материал рамы окна:", FrameMaterialItems);
+    initSpin(DistanceWindow, "Максимальное рассто-\nяние между\n параллельными \nчастями рамы (мм)", 10, 10000, 500,
+             5);
+    initCheck(WindowSensor, "Датчик битого стекла");
+    WindowPanel.Enabled = false;
+    initSpin(ModelID, "Модель:", 1, 254, 1, 3);
+    ModelName.Text.clear();
+    ModelName.Enabled = false; // display only
+    initTextButton(SelectModelButton, "Выбрать");
+
+    initCombo(TypeFourBox, "Тип:", ObjectTypeItems);
+    FourBoxPanel.Enabled = true;
+    initSpin(DurabFourBox, "Прочность (%):", 1, 100, 70, 3);
+    initColour(ColorFourBox, "Отображать цветом:", RGB(0, 128, 0));
+
+    initSpin(CostObject, "Стоимость \nохраняемого \n       объекта:", 0, 100000000, 100, 9);
+    initCheck(BigCostCheck, "Черезмерно высокая");
+
+    initModelChoice(MoveDetID, MoveDetModel, "MoveDetModel", MoveDetGroup, SelectMoveDetButton1);
+    initDisplay(Corn_revEdit, "Макс. угол\n     обзора :");
+    initDisplay(Rad_RevEdit, "Макс. радиус \n          обзора:");
+    initDisplay(Ver_IEdit, "Вер. обнар:");
+    initDisplay(Ver_NEdit, "Вер. лож.\n      сраб.:");
+    initDisplay(CostEdit, "Цена:");
+
+    initModelChoice(PerimDetID, PerimDetModel, "PerimDetModel", PerimDetGroup, SelectPerimDetButton1);
+    initDisplay(PerimDistance, "Макс. расст. \nмежду \nдатчиками :");
+    initDisplay(PerimVer_IEdit, "Вер. обнар:");
+    initDisplay(PerimVer_NEdit, "Вер. лож.\n      сраб.:");
+    initDisplay(PerimCost, "Цена:");
+
+    initSpin(Ver_BrEdit, "Вероятность отказа (%):", 1, 100, 1, 3);
+    initSpin(CostCB, "Стоимость:", 0, 1000000, 0);
+    initCheck(APower, "Нал. авт. питания");
+}
