@@ -1,0 +1,113 @@
+#include "analysis/Splitting.h"
+
+namespace {
+
+constexpr int32_t SplitTolerance = 11;
+constexpr int32_t JoinTolerance = 12;
+
+// Snap onto p of the first or second end point of e.
+bool SnapP1(TPlanPoint p, TElRecord& e, int32_t t)
+{
+    TPlanPoint q = e.P1();
+    if (!Snap(p, q, t))
+        return false;
+    e.SetP1(q);
+    return true;
+}
+
+bool SnapP2(TPlanPoint p, TElRecord& e, int32_t t)
+{
+    TPlanPoint q = e.P2();
+    if (!Snap(p, q, t))
+        return false;
+    e.SetP2(q);
+    return true;
+}
+
+// Cuts element i at p: a new piece p → P2 of i is appended and i ends at p. The piece keeps
+// Kind to Cost, so it still names the same plan element with the same strength.
+void SplitAt(TAnalys& s, int32_t i, TPlanPoint p)
+{
+    TElRecord piece = s.Elements[i];
+    piece.SetP1(p);
+    AddElement(s, piece);
+    s.Elements[i].SetP2(p);
+}
+
+// End point p of another element touching element i: snap i's nearer end onto p, or split i at p.
+bool SplitIfTouched(TAnalys& s, int32_t i, TPlanPoint p)
+{
+    TElRecord& ei = s.Elements[i];
+    if (!NearSegment(p, ei.P1(), ei.P2()))
+        return false;
+    if (SnapP1(p, ei, SplitTolerance) || SnapP2(p, ei, SplitTolerance))
+        return false;
+    SplitAt(s, i, p);
+    return true;
+}
+
+bool SplitTouchingPair(TAnalys& s, int32_t i, int32_t j)
+{
+    const bool first = SplitIfTouched(s, i, s.Elements[j].P1());
+    // Tested even after a split: element i may have been shortened.
+    const bool second = SplitIfTouched(s, i, s.Elements[j].P2());
+    return first || second;
+}
+
+bool SplitCrossingPair(TAnalys& s, int32_t i, int32_t j)
+{
+    TElRecord& ei = s.Elements[i];
+    const TElRecord& ej = s.Elements[j];
+    TPlanPoint x;
+    if (!Intersect(ei.P1(), ei.P2(), ej.P1(), ej.P2(), x))
+        return false;
+    if (SnapP1(ej.P1(), ei, SplitTolerance) || SnapP2(ej.P1(), ei, SplitTolerance) ||
+        SnapP1(ej.P2(), ei, SplitTolerance) || SnapP2(ej.P2(), ei, SplitTolerance))
+        return false; // the two already meet at an end point
+    SplitAt(s, i, x);
+    SplitAt(s, j, x);
+    return true;
+}
+
+// Scans the ordered pairs (i, j), i ≠ j, and starts again from (0, 0) after every split.
+template <class PairStep>
+void SplitUntilStable(TAnalys& s, PairStep step)
+{
+    bool found;
+    do {
+        found = false;
+        for (int32_t i = 0; !found && i <= s.ElementHigh(); ++i)
+            for (int32_t j = 0; !found && j <= s.ElementHigh(); ++j)
+                if (i != j)
+                    found = step(s, i, j);
+    } while (found);
+}
+
+} // namespace
+
+void SplitTouching(TAnalys& s) { SplitUntilStable(s, SplitTouchingPair); }
+
+void SplitCrossing(TAnalys& s) { SplitUntilStable(s, SplitCrossingPair); }
+
+void JoinPoints(TAnalys& s)
+{
+    for (int32_t i = 0; i <= s.ElementHigh(); ++i)
+        for (int32_t j = 0; j <= s.ElementHigh(); ++j) {
+            if (i == j)
+                continue;
+            // Here the inner element's end moves onto the outer element's.
+            const TElRecord& ei = s.Elements[i];
+            TElRecord& ej = s.Elements[j];
+            SnapP1(ei.P1(), ej, JoinTolerance);
+            SnapP2(ei.P1(), ej, JoinTolerance);
+            SnapP1(ei.P2(), ej, JoinTolerance);
+            SnapP2(ei.P2(), ej, JoinTolerance);
+        }
+    int32_t i = 0;
+    while (i <= s.ElementHigh()) {
+        if (s.Elements[i].P1() == s.Elements[i].P2())
+            DeleteElement(s, i);
+        else
+            ++i;
+    }
+}
