@@ -22,6 +22,10 @@ struct TElRecord {
     TPlanPoint P2() const { return {X2, Y2}; }
     void SetP1(TPlanPoint p) { X1 = p.X, Y1 = p.Y; }
     void SetP2(TPlanPoint p) { X2 = p.X, Y2 = p.Y; }
+    // End 1 is P1, end 2 is P2.
+    TPlanPoint End(int n) const { return n == 1 ? P1() : P2(); }
+    TPlanPoint OtherEnd(int n) const { return n == 1 ? P2() : P1(); }
+    void SetEnd(int n, TPlanPoint p) { n == 1 ? SetP1(p) : SetP2(p); }
     bool SharesEndWith(const TElRecord& o) const
     {
         return P1() == o.P1() || P1() == o.P2() || P2() == o.P1() || P2() == o.P2();

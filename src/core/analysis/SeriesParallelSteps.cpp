@@ -59,10 +59,6 @@ bool EndShared(const TAnalys& s, int32_t p, TPlanPoint q)
     return false;
 }
 
-TPlanPoint EndOf(const TElRecord& e, int end) { return end == 1 ? e.P1() : e.P2(); }
-TPlanPoint OtherEndOf(const TElRecord& e, int end) { return end == 1 ? e.P2() : e.P1(); }
-void SetEnd(TElRecord& e, int end, TPlanPoint p) { end == 1 ? e.SetP1(p) : e.SetP2(p); }
-
 // The four ways two elements can meet, in the order they are tried: which end of i and which
 // end of k lie at the joint.
 struct TJointCase {
@@ -83,19 +79,19 @@ bool JoinAtCommonEnd(TAnalys& s, int32_t i, int32_t k, TPlanPoint t, TJoinKind k
     for (const TJointCase c : JointCases) {
         const TElRecord& ei = s.Elements[i];
         const TElRecord& ek = s.Elements[k];
-        const TPlanPoint joint = EndOf(ei, c.EndI);
-        if (joint != EndOf(ek, c.EndK) || EndCount(s, joint) != endsAtJoint)
+        const TPlanPoint joint = ei.End(c.EndI);
+        if (joint != ek.End(c.EndK) || EndCount(s, joint) != endsAtJoint)
             continue;
-        const TPlanPoint farI = OtherEndOf(ei, c.EndI);
-        const TPlanPoint farK = OtherEndOf(ek, c.EndK);
+        const TPlanPoint farI = ei.OtherEnd(c.EndI);
+        const TPlanPoint farK = ek.OtherEnd(c.EndK);
         if (InTriangle(t, ei.P1(), ei.P2(), farK))
             continue;
         if (ei.Strength < ek.Strength) {
-            SetEnd(s.Elements[i], c.EndI, farK);
+            s.Elements[i].SetEnd(c.EndI, farK);
             if (kind == TJoinKind::Series)
                 DeleteElement(s, k);
         } else {
-            SetEnd(s.Elements[k], c.EndK, farI);
+            s.Elements[k].SetEnd(c.EndK, farI);
             if (kind == TJoinKind::Series)
                 DeleteElement(s, i);
         }

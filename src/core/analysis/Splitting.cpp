@@ -5,22 +5,13 @@ namespace {
 constexpr int32_t SplitTolerance = 11;
 constexpr int32_t JoinTolerance = 12;
 
-// Snap onto p of the first or second end point of e.
-bool SnapP1(TPlanPoint p, TElRecord& e, int32_t t)
+// Snaps the given end of e onto p.
+bool SnapEnd(TPlanPoint p, TElRecord& e, int end, int32_t t)
 {
-    TPlanPoint q = e.P1();
+    TPlanPoint q = e.End(end);
     if (!Snap(p, q, t))
         return false;
-    e.SetP1(q);
-    return true;
-}
-
-bool SnapP2(TPlanPoint p, TElRecord& e, int32_t t)
-{
-    TPlanPoint q = e.P2();
-    if (!Snap(p, q, t))
-        return false;
-    e.SetP2(q);
+    e.SetEnd(end, q);
     return true;
 }
 
@@ -40,7 +31,7 @@ bool SplitIfTouched(TAnalys& s, int32_t i, TPlanPoint p)
     TElRecord& ei = s.Elements[i];
     if (!NearSegment(p, ei.P1(), ei.P2()))
         return false;
-    if (SnapP1(p, ei, SplitTolerance) || SnapP2(p, ei, SplitTolerance))
+    if (SnapEnd(p, ei, 1, SplitTolerance) || SnapEnd(p, ei, 2, SplitTolerance))
         return false;
     SplitAt(s, i, p);
     return true;
@@ -61,8 +52,8 @@ bool SplitCrossingPair(TAnalys& s, int32_t i, int32_t j)
     TPlanPoint x;
     if (!Intersect(ei.P1(), ei.P2(), ej.P1(), ej.P2(), x))
         return false;
-    if (SnapP1(ej.P1(), ei, SplitTolerance) || SnapP2(ej.P1(), ei, SplitTolerance) ||
-        SnapP1(ej.P2(), ei, SplitTolerance) || SnapP2(ej.P2(), ei, SplitTolerance))
+    if (SnapEnd(ej.P1(), ei, 1, SplitTolerance) || SnapEnd(ej.P1(), ei, 2, SplitTolerance) ||
+        SnapEnd(ej.P2(), ei, 1, SplitTolerance) || SnapEnd(ej.P2(), ei, 2, SplitTolerance))
         return false; // the two already meet at an end point
     SplitAt(s, i, x);
     SplitAt(s, j, x);
@@ -98,10 +89,10 @@ void JoinPoints(TAnalys& s)
             // Here the inner element's end moves onto the outer element's.
             const TElRecord& ei = s.Elements[i];
             TElRecord& ej = s.Elements[j];
-            SnapP1(ei.P1(), ej, JoinTolerance);
-            SnapP2(ei.P1(), ej, JoinTolerance);
-            SnapP1(ei.P2(), ej, JoinTolerance);
-            SnapP2(ei.P2(), ej, JoinTolerance);
+            SnapEnd(ei.P1(), ej, 1, JoinTolerance);
+            SnapEnd(ei.P1(), ej, 2, JoinTolerance);
+            SnapEnd(ei.P2(), ej, 1, JoinTolerance);
+            SnapEnd(ei.P2(), ej, 2, JoinTolerance);
         }
     int32_t i = 0;
     while (i <= s.ElementHigh()) {

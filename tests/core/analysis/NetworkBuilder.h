@@ -3,7 +3,6 @@
 #include "analysis/AnalysisState.h"
 #include "model/ElementData.h"
 
-#include <initializer_list>
 #include <ostream>
 #include <vector>
 
@@ -19,7 +18,7 @@ inline TElRecord Seg(int32_t x1, int32_t y1, int32_t x2, int32_t y2, uint8_t str
     return r;
 }
 
-inline TAnalys NetworkOf(std::initializer_list<TElRecord> elements)
+inline TAnalys NetworkOf(const std::vector<TElRecord>& elements)
 {
     TAnalys s;
     for (TElRecord e : elements)

@@ -20,14 +20,6 @@ struct SplitCase {
 
 class SplitStageTest : public testing::TestWithParam<SplitCase> {};
 
-TAnalys Build(const std::vector<TElRecord>& network)
-{
-    TAnalys s;
-    for (TElRecord e : network)
-        AddElement(s, e);
-    return s;
-}
-
 // All three stages in their order, as a run applies them.
 void AllStages(TAnalys& s)
 {
@@ -40,7 +32,7 @@ void AllStages(TAnalys& s)
 
 TEST_P(SplitStageTest, Network)
 {
-    TAnalys s = Build(GetParam().network);
+    TAnalys s = NetworkOf(GetParam().network);
     GetParam().stage(s);
     EXPECT_EQ(SegmentsOf(s), GetParam().expected);
 }
