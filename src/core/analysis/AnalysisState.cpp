@@ -1,0 +1,55 @@
+#include "analysis/AnalysisState.h"
+
+#include "platform/Errors.h"
+
+#include <QtGlobal>
+
+TAnalys Analysis;
+
+TElRecord& TElDb::operator[](int32_t i)
+{
+    if (!ValidIndex(i))
+        throw rt::RangeError();
+    return items_[static_cast<std::size_t>(i)];
+}
+
+const TElRecord& TElDb::operator[](int32_t i) const
+{
+    if (!ValidIndex(i))
+        throw rt::RangeError();
+    return items_[static_cast<std::size_t>(i)];
+}
+
+void TElDb::Delete(int32_t i)
+{
+    if (!ValidIndex(i))
+        throw rt::RangeError();
+    items_.erase(items_.begin() + i);
+}
+
+void ClearAnalysisState(TAnalys& s)
+{
+    s.Elements.Clear();
+    s.Targets.Clear();
+    s.WeakElements.Clear();
+}
+
+void ClearElements(TAnalys& s) { s.Elements.Clear(); }
+
+void AddElement(TAnalys& s, TElRecord& rec)
+{
+    rec.Contour = 0;
+    s.Elements.Append(rec);
+}
+
+void AddTarget(TAnalys& s, const TElRecord& rec) { s.Targets.Append(rec); }
+
+void AddWeakElement(TAnalys& s, const TElRecord& rec) { s.WeakElements.Append(rec); }
+
+void DeleteElement(TAnalys& s, int32_t index)
+{
+    // Every caller checks the index first; reaching here with a bad one is a bug, not a user error.
+    if (!s.Elements.ValidIndex(index))
+        qFatal("DeleteElement: index %d outside 0..%d", index, s.ElementHigh());
+    s.Elements.Delete(index);
+}

@@ -1,0 +1,84 @@
+#pragma once
+// The analysis state: the targets, the network of the target being analysed and the weak
+// elements collected over a run. Every stage takes the state as a parameter.
+#include "analysis/Geometry.h"
+
+#include <cstdint>
+#include <vector>
+
+// One analysis element; targets use the same record (strength 0, the target point in X1, Y1).
+struct TElRecord {
+    uint8_t Kind = 0;
+    int32_t Number = 0;
+    uint8_t Strength = 0;
+    uint8_t Detection = 0;
+    uint8_t FalseRate = 0;
+    int32_t Cost = 0;
+    int32_t X1 = 0, Y1 = 0;
+    int32_t X2 = 0, Y2 = 0;
+    uint8_t Contour = 0;
+
+    TPlanPoint P1() const { return {X1, Y1}; }
+    TPlanPoint P2() const { return {X2, Y2}; }
+    void SetP1(TPlanPoint p) { X1 = p.X, Y1 = p.Y; }
+    void SetP2(TPlanPoint p) { X2 = p.X, Y2 = p.Y; }
+    // End 1 is P1, end 2 is P2.
+    TPlanPoint End(int n) const { return n == 1 ? P1() : P2(); }
+    TPlanPoint OtherEnd(int n) const { return n == 1 ? P2() : P1(); }
+    void SetEnd(int n, TPlanPoint p) { n == 1 ? SetP1(p) : SetP2(p); }
+    bool SharesEndWith(const TElRecord& o) const
+    {
+        return P1() == o.P1() || P1() == o.P2() || P2() == o.P1() || P2() == o.P2();
+    }
+};
+
+// A growable array of records. Indexing is range-checked; High() is always Count() - 1.
+class TElDb {
+public:
+    int32_t Count() const { return static_cast<int32_t>(items_.size()); }
+    int32_t High() const { return Count() - 1; }
+    bool ValidIndex(int32_t i) const { return i >= 0 && i < Count(); }
+
+    TElRecord& operator[](int32_t i);
+    const TElRecord& operator[](int32_t i) const;
+
+    void Append(const TElRecord& r) { items_.push_back(r); }
+    // Removes the record at i; the ones behind it move up in unchanged order.
+    void Delete(int32_t i);
+    void Clear() { items_.clear(); }
+
+    auto begin() { return items_.begin(); }
+    auto end() { return items_.end(); }
+    auto begin() const { return items_.begin(); }
+    auto end() const { return items_.end(); }
+
+private:
+    std::vector<TElRecord> items_;
+};
+
+struct TAnalys {
+    TElDb Targets;
+    TElDb Elements;
+    // Elements 0..BarrierHigh are the ones imported before the detector zones.
+    int32_t BarrierHigh = 0;
+    TElDb WeakElements;
+    uint8_t ContourCount = 0;
+    uint8_t SystemStrength = 0;
+
+    int32_t TargetHigh() const { return Targets.High(); }
+    int32_t ElementHigh() const { return Elements.High(); }
+    int32_t WeakHigh() const { return WeakElements.High(); }
+};
+
+// The analysis state of the program.
+extern TAnalys Analysis;
+
+// Empties the targets, the elements and the weak elements.
+void ClearAnalysisState(TAnalys& s);
+void ClearElements(TAnalys& s);
+// Sets Contour to 0 in rec itself, then appends a copy.
+void AddElement(TAnalys& s, TElRecord& rec);
+void AddTarget(TAnalys& s, const TElRecord& rec);
+void AddWeakElement(TAnalys& s, const TElRecord& rec);
+// The index must lie in 0..ElementHigh; anything else is a programming fault that ends the program.
+void DeleteElement(TAnalys& s, int32_t index);

@@ -1,0 +1,10 @@
+list(APPEND CORE_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/AnalysisState.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Geometry.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Splitting.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SeriesParallelSteps.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SeriesParallel.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Contours.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ReportFigures.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/NetworkPicture.cpp
+)
