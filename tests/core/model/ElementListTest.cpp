@@ -150,6 +150,7 @@ TEST_F(ListTest, MarkElementAddsMarksAndClearRemovesAll)
     list.MarkElement(3, false);
     EXPECT_EQ(marks(), (std::vector<bool>{false, true, true}));
     list.MarkElement(7, false);
+    list.MarkElement(2, false);
     EXPECT_EQ(marks(), (std::vector<bool>{false, true, true}));
     list.MarkElement(1, true);
     EXPECT_EQ(marks(), (std::vector<bool>{false, false, false}));

@@ -35,8 +35,10 @@ TEST_F(StripTest, InsideMeansStrictlyOnTheInnerSideOfEveryEdge)
     for (const Case c : {Case{120, 105, true}, Case{120, 100, false}, Case{100, 100, false}, Case{139, 109, true},
                          Case{140, 105, false}, Case{120, 111, false}}) {
         wall.Unselect();
+        wall.ResidueX = 5;
         EXPECT_EQ(wall.SelectAt(c.x, c.y), c.inside) << c.x << "," << c.y;
         EXPECT_EQ(wall.Selected, c.inside);
+        EXPECT_EQ(wall.ResidueX, c.inside ? 0 : 5);
         EXPECT_EQ(wall.NameAt(c.x, c.y).empty(), !c.inside);
     }
 }

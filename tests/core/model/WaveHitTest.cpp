@@ -1,6 +1,7 @@
 // The answer of barrier elements and their lists to a wave ray.
 #include "core/model/PlanFixture.h"
 
+#include "model/FourBox.h"
 #include "model/Walls.h"
 
 #include <cmath>
@@ -47,6 +48,22 @@ INSTANTIATE_TEST_SUITE_P(
                       RayCase{"ThroughCorner", 90, 90, s, s, true, std::sqrt(200.0), {0, 100, 100, 140, 100}},
                       RayCase{"Beside", 150, 50, 0, 1, false, 32000, untouched}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PlanTest, RayThroughACornerKeepsTheEarlierOfItsTwoEdges)
+{
+    // A diamond whose left corner 4 lies on the ray: edges 3 and 4 both meet the ray there.
+    TElementData r = PlacedRecord(kindOtherObject, 0, 0);
+    r.setCorner(1, 120, 100);
+    r.setCorner(2, 140, 120);
+    r.setCorner(3, 120, 140);
+    r.setCorner(4, 100, 120);
+    TFourBox1 box;
+    box.InitFromRecord(r);
+    TEdgeHit hit;
+    ASSERT_TRUE(box.WaveHit(100, 50, 0, 1, hit));
+    EXPECT_DOUBLE_EQ(hit.Distance, 70);
+    EXPECT_EQ((std::array{hit.X1, hit.Y1, hit.X2, hit.Y2}), (std::array{120, 140, 100, 120}));
+}
 
 TEST_F(PlanTest, WaveUsesTheEdgeLinesOfTheLastRecompute)
 {
