@@ -98,30 +98,22 @@ int GripAt(TFamily family, const TCorners& corners, int32_t x, int32_t y, int32_
 void DragStripEnd(TCorners& corners, int32_t x, int32_t y, int grip, int32_t thickness)
 {
     SnapToGrid(x, y);
-    const int32_t x1 = corners[0].X, y1 = corners[0].Y, x2 = corners[1].X, y2 = corners[1].Y;
-    const double ny = rt::sub(y1, y2);
-    const double nx = rt::sub(x2, x1);
+    const double ny = rt::sub(corners[0].Y, corners[1].Y);
+    const double nx = rt::sub(corners[1].X, corners[0].X);
     const double length = rt::fsqrt(ny * ny + nx * nx);
     const int32_t ox = rt::roundEven(thickness * rt::fdiv(ny, length));
     const int32_t oy = rt::roundEven(thickness * rt::fdiv(nx, length));
+    // Corners 1 and 2 are the ends of side 1-2; corner 4 lies inside corner 1, corner 3 inside 2.
+    const int moving = grip == 1 ? 0 : 1, other = 1 - moving;
+    const TCornerEdge& fixed = corners[other];
+    if (sumDifference(fixed.X, fixed.Y, x, y) <= 15)
+        return;
     // The new corners are formed first so an overflow leaves the strip as it was.
-    if (grip == 1) {
-        if (sumDifference(x2, y2, x, y) <= 15)
-            return;
-        const TPlanPoint c4{rt::add(x, ox), rt::add(y, oy)};
-        const TPlanPoint c3{rt::add(x2, ox), rt::add(y2, oy)};
-        corners[0].X = x, corners[0].Y = y;
-        corners[3].X = c4.X, corners[3].Y = c4.Y;
-        corners[2].X = c3.X, corners[2].Y = c3.Y;
-    } else {
-        if (sumDifference(x1, y1, x, y) <= 15)
-            return;
-        const TPlanPoint c3{rt::add(x, ox), rt::add(y, oy)};
-        const TPlanPoint c4{rt::add(x1, ox), rt::add(y1, oy)};
-        corners[1].X = x, corners[1].Y = y;
-        corners[2].X = c3.X, corners[2].Y = c3.Y;
-        corners[3].X = c4.X, corners[3].Y = c4.Y;
-    }
+    const TPlanPoint movingInner{rt::add(x, ox), rt::add(y, oy)};
+    const TPlanPoint fixedInner{rt::add(fixed.X, ox), rt::add(fixed.Y, oy)};
+    corners[3 - other].X = fixedInner.X, corners[3 - other].Y = fixedInner.Y;
+    corners[3 - moving].X = movingInner.X, corners[3 - moving].Y = movingInner.Y;
+    corners[moving].X = x, corners[moving].Y = y;
 }
 
 void DragBoxCorner(TCorners& corners, int32_t x, int32_t y, int grip)
