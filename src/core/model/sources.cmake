@@ -1,4 +1,17 @@
 list(APPEND CORE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/ElementData.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ElementKinds.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/QuadGeometry.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Wall.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Walls.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Door.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Doors.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/win1.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/wins1.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/FourBox.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/FoursBox.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ExpnBox.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ExpnsBox.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CtrlBlk.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CtrlBlks.cpp
 )

@@ -1,0 +1,5 @@
+#include "detectors/MoveDets.h"
+
+template class TElementList<TMoveDet1>;
+
+TMotionDetectorList MotionDetectorList;

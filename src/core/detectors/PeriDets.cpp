@@ -1,0 +1,5 @@
+#include "detectors/PeriDets.h"
+
+template class TElementList<TPerimDet1>;
+
+TPerimeterDetectorList PerimeterDetectorList;

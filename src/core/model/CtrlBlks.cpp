@@ -1,0 +1,5 @@
+#include "model/CtrlBlks.h"
+
+template class TElementList<TCtrlBox1>;
+
+TControlUnitList ControlUnitList;

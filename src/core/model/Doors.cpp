@@ -1,0 +1,5 @@
+#include "model/Doors.h"
+
+template class TElementList<TDoor1>;
+
+TDoorList DoorList;

@@ -1,0 +1,5 @@
+#include "model/ExpnsBox.h"
+
+template class TElementList<TExpenBox1>;
+
+TProtectedObjectList ProtectedObjectList;

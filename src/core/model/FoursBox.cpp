@@ -1,0 +1,5 @@
+#include "model/FoursBox.h"
+
+template class TElementList<TFourBox1>;
+
+TOtherObjectList OtherObjectList;

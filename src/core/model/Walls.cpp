@@ -1,0 +1,5 @@
+#include "model/Walls.h"
+
+template class TElementList<TWall1>;
+
+TWallList WallList;

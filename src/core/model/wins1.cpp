@@ -1,0 +1,5 @@
+#include "model/wins1.h"
+
+template class TElementList<Twindow1>;
+
+TWindowList WindowList;
