@@ -101,6 +101,7 @@ void TAddParamForm::render()
 {
     const TAddParamValues& c = state_.Controls;
     ProjName->setText(QString::fromStdString(c.ProjName));
+    ProjName->selectAll(); // typing replaces the name
     FogCheck->setChecked(c.FogCheck);
     VibroCheck->setChecked(c.VibroCheck);
     ATempMinEdit->setValue(c.ATempMinEdit);

@@ -6,6 +6,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 TCatalogueForm::TCatalogueForm(CatalogueFamily family, int32_t current, QWidget* parent)
     : QDialog(parent), table_(CatalogueTable(family)), current_(current)
 {
@@ -32,9 +34,9 @@ TCatalogueForm::TCatalogueForm(CatalogueFamily family, int32_t current, QWidget*
     ModelTable->setSelectionMode(QAbstractItemView::SingleSelection);
     ModelTable->verticalHeader()->hide();
     ModelTable->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
-    ModelTable->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    ModelTable->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
     ModelTable->setWordWrap(false);
+    ModelTable->resizeColumnsToContents();
+    ModelTable->horizontalHeader()->setStretchLastSection(true);
     if (const int row = table_.RowOf(current); row >= 0)
         ModelTable->selectRow(row);
     connect(ModelTable, &QTableWidget::cellDoubleClicked, this, &QDialog::accept);
@@ -48,7 +50,11 @@ TCatalogueForm::TCatalogueForm(CatalogueFamily family, int32_t current, QWidget*
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(ModelTable);
     layout->addWidget(buttons);
-    resize(760, 300);
+    // Wide enough for every column, so no model name is cut.
+    int width = 2 * ModelTable->frameWidth() + 40;
+    for (int c = 0; c < ModelTable->columnCount(); ++c)
+        width += ModelTable->columnWidth(c);
+    resize(std::max(width, 420), 320);
 }
 
 int32_t TCatalogueForm::Selected() const

@@ -137,6 +137,9 @@ void TMainForm1::createMenuAndBars()
 
     mdiArea_ = new QMdiArea;
     mdiArea_->setObjectName("MdiArea");
+    // Children reaching past the frame are scrolled to, as in any MDI frame.
+    mdiArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    mdiArea_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     auto* central = new QWidget(this);
     auto* column = new QVBoxLayout(central);
     column->setContentsMargins(0, 0, 0, 0);

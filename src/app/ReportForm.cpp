@@ -8,6 +8,31 @@
 #include <QScreen>
 #include <QStyle>
 
+#include <algorithm>
+
+namespace {
+
+constexpr int LabelRoom = 300; // from the label's left (8) to just before the figure (312)
+
+// Labels keep their 16-pixel font where it fits; a wider fallback font is narrowed until every
+// line ends before the figure.
+void fitLabel(QLabel* label)
+{
+    QFont f = label->font();
+    auto widest = [&] {
+        int w = 0;
+        for (const QString& line : label->text().split('\n'))
+            w = std::max(w, QFontMetrics(f).horizontalAdvance(line.trimmed()));
+        return w;
+    };
+    while (widest() > LabelRoom && f.pixelSize() > 9)
+        f.setPixelSize(f.pixelSize() - 1);
+    label->setFont(f);
+    label->setFixedWidth(LabelRoom);
+}
+
+} // namespace
+
 TReportForm::TReportForm(const ReportTexts& texts, QWidget* parent) : QDialog(parent, Qt::Tool)
 {
     setObjectName("ReportForm");
@@ -36,6 +61,7 @@ TReportForm::TReportForm(const ReportTexts& texts, QWidget* parent) : QDialog(pa
         Labels[i]->setFont(large);
         Labels[i]->move(8, 8);
         Labels[i]->adjustSize();
+        fitLabel(Labels[i]);
         Edits[i] = new QLineEdit(QString::fromStdString(*values[i]), panel);
         Edits[i]->setObjectName(QString("Edit%1").arg(i + 1));
         Edits[i]->setFont(large);

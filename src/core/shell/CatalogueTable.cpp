@@ -35,23 +35,23 @@ TCatalogueTable CatalogueTable(CatalogueFamily family)
     switch (family) {
     case CatalogueFamily::Motion:
         t.Caption = "Каталог детекторов движения";
-        t.Headers = {"Код", "Модель", "Угол обзора (°)", "Радиус обзора (м)", "Вер. обнаружения (%)",
-                     "Вер. ложного срабатывания (%)", "Цена"};
+        t.Headers = {"Код", "Модель", "Угол\nобзора (°)", "Радиус\nобзора (м)", "Вер.\nобнаружения (%)",
+                     "Вер. ложного\nсрабатывания (%)", "Цена"};
         t.Rows = rowsOf(MotionDetectorModels(), [](const TMoveDetModel& m) {
             return std::vector<int32_t>{m.Corn_rev, m.Rad_Rev, m.Ver_I, m.Ver_N, m.Price};
         });
         break;
     case CatalogueFamily::Perimeter:
         t.Caption = "Каталог систем периметральной охраны";
-        t.Headers = {"Код", "Модель", "Макс. расстояние между датчиками (м)", "Вер. обнаружения (%)",
-                     "Вер. ложного срабатывания (%)", "Цена"};
+        t.Headers = {"Код", "Модель", "Макс. расстояние\nмежду датчиками (м)", "Вер.\nобнаружения (%)",
+                     "Вер. ложного\nсрабатывания (%)", "Цена"};
         t.Rows = rowsOf(PerimeterModels(), [](const TPerimModel& m) {
             return std::vector<int32_t>{m.Distance, m.Ver_I, m.Ver_N, m.Price};
         });
         break;
     case CatalogueFamily::Glass:
         t.Caption = "Каталог датчиков битого стекла";
-        t.Headers = {"Код", "Модель", "Вер. обнаружения (%)", "Вер. ложного срабатывания (%)", "Цена"};
+        t.Headers = {"Код", "Модель", "Вер.\nобнаружения (%)", "Вер. ложного\nсрабатывания (%)", "Цена"};
         t.Rows = rowsOf(GlassDetectorModels(), [](const TGlassDetModel& m) {
             return std::vector<int32_t>{m.Ver_I, m.Ver_N, m.Price};
         });

@@ -12,7 +12,7 @@ struct TCatalogueTable {
         std::vector<std::string> Cells; // one per header, the identifier first
     };
     std::string Caption;
-    std::vector<std::string> Headers;
+    std::vector<std::string> Headers; // column titles; \n breaks a title into lines
     std::vector<Row> Rows;
 
     // The row that holds the model, or -1.
