@@ -1,5 +1,7 @@
 // The main window: two-stage start-up, shutdown order, and commands that end in an error.
+#include "AddParamForm.h"
 #include "MainForm.h"
+#include "SpinEdit.h"
 #include "QtUiServices.h"
 #include "ScriptedUi.h"
 #include "editor/Editor.h"
@@ -8,12 +10,16 @@
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
+
+#include <functional>
 
 namespace {
 
@@ -61,6 +67,21 @@ private:
 };
 
 void throwRangeError() { throw rt::RangeError(); }
+
+// Runs act on the next modal window of type W once it is open (modal windows run their own loop).
+template <class W>
+void whenModal(QObject* context, std::function<void(W*)> act)
+{
+    auto* poll = new QTimer(context);
+    QObject::connect(poll, &QTimer::timeout, [poll, act] {
+        if (auto* w = qobject_cast<W*>(QApplication::activeModalWidget())) {
+            poll->stop();
+            poll->deleteLater();
+            act(w);
+        }
+    });
+    poll->start(10);
+}
 
 } // namespace
 
@@ -163,7 +184,17 @@ private slots:
             QVERIFY(form.CanvasWindow());
             QCOMPARE(form.CanvasWindow()->windowTitle(), QString("Без имени"));
 
-            Ui().CaptionChanged("Склад №3");
+            // The parameters command: the dialog shows Editor.Project; OK writes it back and
+            // the canvas takes the new name.
+            whenModal<TAddParamForm>(&form, [](TAddParamForm* dialog) {
+                QCOMPARE(dialog->ProjName->text(), QString("Без имени"));
+                dialog->ProjName->setText("Склад №3");
+                dialog->HidMaxEdit->setValue(77);
+                QTest::mouseClick(dialog->OkButton, Qt::LeftButton);
+            });
+            QTest::mouseClick(form.findChild<QToolButton*>("AddParamButton"), Qt::LeftButton);
+            QCOMPARE(Editor.Project.Name, std::string("Склад №3"));
+            QCOMPARE(int(Editor.Project.HidMax), 77);
             QCOMPARE(form.CanvasWindow()->windowTitle(), QString("Склад №3"));
             PutMessageOnStateline("Подготовка отчета");
             QCOMPARE(form.findChild<QLabel*>("StatusPanel0")->text(), QString("Подготовка отчета"));
