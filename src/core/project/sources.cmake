@@ -3,4 +3,5 @@ list(APPEND CORE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/FileHeader.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ProjectInfo.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ProjectFile.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ProjectParams.cpp
 )

@@ -1,1 +1,9 @@
 list(APPEND CORE_SOURCES ${CMAKE_CURRENT_LIST_DIR}/StatusLine.cpp)
+list(APPEND CORE_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/AboutState.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CatalogueTable.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Commands.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Help.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MainForm.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Pictures.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Settings.cpp)

@@ -1,0 +1,41 @@
+#pragma once
+// The project parameters dialog: shows TAddParamState's controls and hands OK to the core.
+#include "project/ProjectParams.h"
+
+#include <QDialog>
+
+class QCheckBox;
+class QLineEdit;
+class QPushButton;
+class TSpinEdit;
+
+class TAddParamForm : public QDialog {
+    Q_OBJECT
+public:
+    explicit TAddParamForm(QWidget* parent = nullptr);
+
+    // Copies the record into the dialog and shows it.
+    void GetInfo(const TProjectInfo& record);
+    const TAddParamState& State() const { return state_; }
+
+    QLineEdit* ProjName = nullptr;
+    QCheckBox* FogCheck = nullptr;
+    QCheckBox* VibroCheck = nullptr;
+    TSpinEdit* ATempMinEdit = nullptr;
+    TSpinEdit* ATempMaxEdit = nullptr;
+    TSpinEdit* BTempMinEdit = nullptr;
+    TSpinEdit* BTempMaxEdit = nullptr;
+    TSpinEdit* HidMinEdit = nullptr;
+    TSpinEdit* HidMaxEdit = nullptr;
+    TSpinEdit* FloorDurabEdit = nullptr;
+    TSpinEdit* CeilDurabEdit = nullptr;
+    QPushButton* OkButton = nullptr;
+    QPushButton* CancelButton = nullptr;
+
+private:
+    void render();
+    void readControls();
+    void okButtonClick();
+
+    TAddParamState state_;
+};

@@ -1,0 +1,75 @@
+#pragma once
+// The MDI frame window: menu, three tool bars, status bar and timers. It shows the core record
+// MainForm1 and hands every command to a core function through RunUserAction.
+#include "MainCommands.h"
+#include "shell/MainForm.h"
+#include "shell/Settings.h"
+
+#include <QMainWindow>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QTimer>
+
+class QAbstractButton;
+class QAction;
+class QButtonGroup;
+class QLabel;
+class QMdiArea;
+class QMenu;
+class QToolBar;
+
+class TMainForm1 : public QMainWindow, public TShellWindows {
+    Q_OBJECT
+public:
+    // Creates the window: the first stage of start-up. Timer1 runs the second.
+    TMainForm1(const TStartupFiles& files, const TMainCommands& commands, QWidget* parent = nullptr);
+    ~TMainForm1() override;
+
+    // Shows MainForm1: the buttons that are down or enabled, the timers, the status line.
+    void Render();
+    // Panel 0 of the status bar follows StateLineText(); repaintNow paints it at once.
+    void StatusLineChanged(bool repaintNow);
+    // The canvas window's caption is the project name.
+    void SetCanvasCaption(const QString& caption);
+
+    QMdiArea* MdiArea() const { return mdiArea_; }
+    QMdiSubWindow* PaletteWindow() const { return palette_; }
+    QMdiSubWindow* CanvasWindow() const { return canvas_; }
+    const QImage& ToolbarPicture() const { return speedBar_; }
+
+    // TShellWindows
+    void TimersChanged() override;
+    void CreatePaletteWindow() override;
+    void CreateCanvasWindow() override;
+    void ShowSplash() override;
+    void CloseCanvasWindow() override;
+    void ClosePaletteWindow() override;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void createMenuAndBars();
+    QAction* addCommand(QMenu* menu, const QString& text, const QString& hint, void (*handler)());
+    QAbstractButton* addModeButton(QToolBar* bar, const char* name, const QString& hint, void (*handler)());
+    void runCommand(void (*command)());
+    void runScale(uint8_t scale);
+    void placeChild(QMdiSubWindow* child, const QSize& size, const QPoint& at);
+
+    TMainCommands commands_;
+    QString splashPicture_;
+    QImage speedBar_;
+    TFormPlacement placement_;
+
+    QMdiArea* mdiArea_ = nullptr;
+    QToolBar* toolBar1_ = nullptr;
+    QToolBar* toolBar2_ = nullptr;
+    QToolBar* toolBar3_ = nullptr;
+    QButtonGroup* modeGroup_ = nullptr;  // RunButton, ShowDurabBtn, StopButton
+    QButtonGroup* scaleGroup_ = nullptr; // SpeedButton1..3, ids 1, 2, 4
+    QLabel* statusPanel_ = nullptr;
+    QTimer* Timer1 = nullptr;   // second stage of start-up
+    QTimer* RunTimer = nullptr; // animation of the wave display
+    QPointer<QMdiSubWindow> palette_;
+    QPointer<QMdiSubWindow> canvas_;
+};

@@ -1,0 +1,150 @@
+// The main window's menu and its cool bar with the three tool bars.
+#include "MainForm.h"
+#include "ToolIcons.h"
+
+#include <QButtonGroup>
+#include <QHBoxLayout>
+#include <QMdiArea>
+#include <QMenuBar>
+#include <QPainter>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+// The strip that holds the tool bars, tiled with the start-up picture when there is one.
+class TCoolBar : public QWidget {
+public:
+    TCoolBar(const QImage& picture, QWidget* parent) : QWidget(parent), picture_(QPixmap::fromImage(picture)) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        if (picture_.isNull())
+            return;
+        QPainter p(this);
+        p.drawTiledPixmap(rect(), picture_);
+    }
+
+private:
+    QPixmap picture_;
+};
+
+QToolBar* addBand(QHBoxLayout* row, const char* name, int width)
+{
+    auto* bar = new QToolBar;
+    bar->setObjectName(name);
+    bar->setMovable(false);
+    bar->setFloatable(false);
+    bar->setIconSize({24, 24});
+    bar->setFixedWidth(width);
+    bar->setStyleSheet("QToolBar { background: transparent; border: none; }");
+    row->addWidget(bar);
+    return bar;
+}
+
+QToolButton* addSpeedButton(QToolBar* bar, QButtonGroup* group, int id, const char* name, const QString& hint)
+{
+    auto* button = new QToolButton(bar);
+    button->setObjectName(name);
+    button->setCheckable(true);
+    button->setAutoRaise(true);
+    button->setToolTip(hint);
+    bar->addWidget(button);
+    group->addButton(button, id);
+    return button;
+}
+
+} // namespace
+
+QAction* TMainForm1::addCommand(QMenu* menu, const QString& text, const QString& hint, void (*handler)())
+{
+    auto* action = menu->addAction(text);
+    action->setToolTip(hint);
+    action->setEnabled(handler != nullptr);
+    connect(action, &QAction::triggered, this, [this, handler] { runCommand(handler); });
+    return action;
+}
+
+QAbstractButton* TMainForm1::addModeButton(QToolBar* bar, const char* name, const QString& hint,
+                                           void (*handler)())
+{
+    const int id = modeGroup_->buttons().size(); // the TModeButton order
+    auto* button = addSpeedButton(bar, modeGroup_, id, name, hint);
+    button->setEnabled(handler != nullptr);
+    connect(button, &QToolButton::clicked, this, [this, handler] { runCommand(handler); });
+    return button;
+}
+
+void TMainForm1::createMenuAndBars()
+{
+    const TMainCommands& c = commands_;
+    QMenu* file = menuBar()->addMenu("&Файл");
+    QMenu* setup = menuBar()->addMenu("&Настройка");
+    QMenu* analysis = menuBar()->addMenu("Анализ");
+    QMenu* help = menuBar()->addMenu("&Помощь");
+
+    QAction* newProject = addCommand(file, "&Новый проект", "Новый проект", c.NewProject);
+    QAction* open = addCommand(file, "&Открыть", "Открыть проект", c.OpenProject);
+    QAction* save = addCommand(file, "&Сохранить как", "Сохранить проект как", c.SaveProjectAs);
+    QAction* params = addCommand(setup, "&Дополнительные параметры", "Дополнительные параметры", c.ProjectParameters);
+    addCommand(analysis, "Анализ прочности", "Выполнить анализ\nпрочности системы", c.StrengthAnalysis);
+    addCommand(analysis, "Проверка утановки детекторов", "Показать волновое распределение", c.WaveDisplay);
+    QAction* helpAction = addCommand(help, "Справка", "Справка", c.Help);
+    QAction* about = addCommand(help, "О программе", "О программе", c.About);
+
+    auto* cool = new TCoolBar(speedBar_, this);
+    cool->setObjectName("CoolBar1");
+    auto* row = new QHBoxLayout(cool);
+    row->setContentsMargins(2, 2, 2, 2);
+    row->setSpacing(2);
+
+    toolBar1_ = addBand(row, "ToolBar1", 283);
+    const std::pair<QAction*, TToolIcon> tools[] = {
+        {newProject, TToolIcon::New}, {open, TToolIcon::Open},     {save, TToolIcon::Save},
+        {params, TToolIcon::Params},  {helpAction, TToolIcon::Help}, {about, TToolIcon::About}};
+    const char* toolNames[] = {"NewButton1", "LoadButton1", "SaveButton", "AddParamButton", "ToolButton5",
+                               "ToolButton3"};
+    for (int i = 0; i < 6; ++i) {
+        tools[i].first->setIcon(ToolIcon(tools[i].second));
+        toolBar1_->addAction(tools[i].first);
+        toolBar1_->widgetForAction(tools[i].first)->setObjectName(toolNames[i]);
+    }
+
+    toolBar2_ = addBand(row, "ToolBar2", 167);
+    modeGroup_ = new QButtonGroup(this);
+    modeGroup_->setExclusive(true);
+    addModeButton(toolBar2_, "RunButton", "Показать волновое распределение", c.WaveDisplay)
+        ->setIcon(ToolIcon(TToolIcon::Waves));
+    addModeButton(toolBar2_, "ShowDurabBtn", "Выполнить анализ\nпрочности системы", c.StrengthAnalysis)
+        ->setIcon(ToolIcon(TToolIcon::Analysis));
+    addModeButton(toolBar2_, "StopButton", "Режим редактирования", c.EditMode)
+        ->setIcon(ToolIcon(TToolIcon::EditMode));
+
+    toolBar3_ = addBand(row, "ToolBar3", 181);
+    scaleGroup_ = new QButtonGroup(this);
+    scaleGroup_->setExclusive(true);
+    const std::pair<const char*, uint8_t> scales[] = {{"SpeedButton1", 1}, {"SpeedButton2", 2}, {"SpeedButton3", 4}};
+    for (const auto& [name, scale] : scales) {
+        auto* button = addSpeedButton(toolBar3_, scaleGroup_, scale, name, "Масштаб");
+        button->setText(QString("1:%1").arg(scale));
+        button->setMinimumWidth(40);
+        button->setEnabled(c.Scale != nullptr);
+        connect(button, &QToolButton::clicked, this, [this, s = scale] { runScale(s); });
+    }
+    row->addStretch(1);
+
+    mdiArea_ = new QMdiArea;
+    mdiArea_->setObjectName("MdiArea");
+    // Children reaching past the frame are scrolled to, as in any MDI frame.
+    mdiArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    mdiArea_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    auto* central = new QWidget(this);
+    auto* column = new QVBoxLayout(central);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(cool);
+    column->addWidget(mdiArea_, 1);
+    setCentralWidget(central);
+}

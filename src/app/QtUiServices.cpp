@@ -1,0 +1,120 @@
+#include "QtUiServices.h"
+
+#include "AboutForm.h"
+#include "AddParamForm.h"
+#include "CatalogueForm.h"
+#include "FileFilter.h"
+#include "MainForm.h"
+#include "ReportForm.h"
+#include "editor/Editor.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QThread>
+
+void QtUiServices::SetMainForm(TMainForm1* mainForm) { mainForm_ = mainForm; }
+
+QWidget* QtUiServices::owner() const
+{
+    if (QWidget* active = QApplication::activeModalWidget())
+        return active;
+    return mainForm_.data();
+}
+
+void QtUiServices::ShowError(const std::string& text)
+{
+    QMessageBox::critical(owner(), "Kvarsel", QString::fromStdString(text));
+}
+
+void QtUiServices::ShowInfo(const std::string& text, const std::string& caption)
+{
+    QMessageBox::information(owner(), QString::fromStdString(caption), QString::fromStdString(text));
+}
+
+UiServices::Answer QtUiServices::AskYesNoCancel(const std::string& text, const std::string& caption)
+{
+    const auto answer =
+        QMessageBox::question(owner(), QString::fromStdString(caption), QString::fromStdString(text),
+                              QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
+    return answer == QMessageBox::Yes ? Answer::Yes : answer == QMessageBox::No ? Answer::No : Answer::Cancel;
+}
+
+std::optional<std::string> QtUiServices::askFileName(bool save, const std::string& filter,
+                                                     const std::string& defaultExt)
+{
+    QFileDialog dialog(owner(), QString(), QDir::currentPath(), QtFileFilter(QString::fromStdString(filter)));
+    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    const QString ext = QString::fromStdString(defaultExt);
+    dialog.setDefaultSuffix(ext);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return WithDefaultExtension(dialog.selectedFiles().first(), ext).toStdString();
+}
+
+std::optional<std::string> QtUiServices::AskOpenFileName(const std::string& filter, const std::string& defaultExt)
+{
+    return askFileName(false, filter, defaultExt);
+}
+
+std::optional<std::string> QtUiServices::AskSaveFileName(const std::string& filter, const std::string& defaultExt)
+{
+    return askFileName(true, filter, defaultExt);
+}
+
+int32_t QtUiServices::SelectCatalogueModel(CatalogueFamily family, int32_t current)
+{
+    TCatalogueForm dialog(family, current, owner());
+    dialog.exec();
+    return dialog.Selected();
+}
+
+bool QtUiServices::RunProjectParametersDialog()
+{
+    TAddParamForm dialog(owner());
+    dialog.GetInfo(Editor.Project);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+void QtUiServices::ShowReport(const ReportTexts& texts)
+{
+    TReportForm dialog(texts, owner());
+    dialog.exec();
+}
+
+void QtUiServices::ShowAbout()
+{
+    TAboutForm dialog(owner());
+    dialog.exec();
+}
+
+void QtUiServices::Sleep(int milliseconds)
+{
+    if (milliseconds > 0)
+        QThread::msleep(static_cast<unsigned long>(milliseconds));
+}
+
+void QtUiServices::SetBusyCursor(bool busy)
+{
+    if (busy == busy_)
+        return;
+    busy_ = busy;
+    if (busy)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+        QApplication::restoreOverrideCursor();
+}
+
+void QtUiServices::StatusLineChanged(bool repaintNow)
+{
+    if (mainForm_)
+        mainForm_->StatusLineChanged(repaintNow);
+}
+
+void QtUiServices::CaptionChanged(const std::string& caption)
+{
+    if (mainForm_)
+        mainForm_->SetCanvasCaption(QString::fromStdString(caption));
+}

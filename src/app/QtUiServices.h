@@ -1,0 +1,35 @@
+#pragma once
+// The desktop program's answers to the core: message boxes, file dialogs, the modal windows,
+// the busy cursor and waits.
+#include "platform/UiServices.h"
+
+#include <QPointer>
+
+class QWidget;
+class TMainForm1;
+
+class QtUiServices : public UiServices {
+public:
+    void SetMainForm(TMainForm1* mainForm);
+
+    void ShowError(const std::string& text) override;
+    void ShowInfo(const std::string& text, const std::string& caption) override;
+    Answer AskYesNoCancel(const std::string& text, const std::string& caption) override;
+    std::optional<std::string> AskOpenFileName(const std::string& filter, const std::string& defaultExt) override;
+    std::optional<std::string> AskSaveFileName(const std::string& filter, const std::string& defaultExt) override;
+    int32_t SelectCatalogueModel(CatalogueFamily family, int32_t current) override;
+    bool RunProjectParametersDialog() override;
+    void ShowReport(const ReportTexts& texts) override;
+    void ShowAbout() override;
+    void Sleep(int milliseconds) override;
+    void SetBusyCursor(bool busy) override;
+    void StatusLineChanged(bool repaintNow) override;
+    void CaptionChanged(const std::string& caption) override;
+
+private:
+    QWidget* owner() const;
+    std::optional<std::string> askFileName(bool save, const std::string& filter, const std::string& defaultExt);
+
+    QPointer<TMainForm1> mainForm_;
+    bool busy_ = false;
+};

@@ -1,0 +1,80 @@
+#include "ReportForm.h"
+
+#include <QFrame>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int LabelRoom = 300; // from the label's left (8) to just before the figure (312)
+
+// Labels keep their 16-pixel font where it fits; a wider fallback font is narrowed until every
+// line ends before the figure.
+void fitLabel(QLabel* label)
+{
+    QFont f = label->font();
+    auto widest = [&] {
+        int w = 0;
+        for (const QString& line : label->text().split('\n'))
+            w = std::max(w, QFontMetrics(f).horizontalAdvance(line.trimmed()));
+        return w;
+    };
+    while (widest() > LabelRoom && f.pixelSize() > 9)
+        f.setPixelSize(f.pixelSize() - 1);
+    label->setFont(f);
+    label->setFixedWidth(LabelRoom);
+}
+
+} // namespace
+
+TReportForm::TReportForm(const ReportTexts& texts, QWidget* parent) : QDialog(parent, Qt::Tool)
+{
+    setObjectName("ReportForm");
+    setWindowTitle("Отчет о результатах анализа");
+    setFixedSize(409, 295);
+    QFont small = font();
+    small.setPixelSize(11);
+    setFont(small);
+    QFont large = font();
+    large.setPixelSize(16);
+
+    const char* const captions[4] = {
+        "Прочность всей \r\nсистемы охраны вцелом",
+        "Стоимость устройств охраны \r\nиспользуемых в системе",
+        "Отношение стоимости охр. оборуд. \r\nк стоимости охр. объектов",
+        "Вероятность ложного срабатывания",
+    };
+    const std::string* values[4] = {&texts.Edit1, &texts.Edit2, &texts.Edit3, &texts.Edit4};
+    for (int i = 0; i < 4; ++i) {
+        auto* panel = new QFrame(this);
+        panel->setObjectName(QString("Panel%1").arg(i + 1));
+        panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        panel->setGeometry(0, 8 + 64 * i, 409, 59);
+        Labels[i] = new QLabel(QString::fromUtf8(captions[i]).replace("\r\n", "\n"), panel);
+        Labels[i]->setObjectName(QString("Label%1").arg(i + 1));
+        Labels[i]->setFont(large);
+        Labels[i]->move(8, 8);
+        Labels[i]->adjustSize();
+        fitLabel(Labels[i]);
+        Edits[i] = new QLineEdit(QString::fromStdString(*values[i]), panel);
+        Edits[i]->setObjectName(QString("Edit%1").arg(i + 1));
+        Edits[i]->setFont(large);
+        Edits[i]->setReadOnly(true);
+        Edits[i]->setGeometry(312, 24, 89, 28);
+    }
+
+    BitBtn1 = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), "OK", this);
+    BitBtn1->setObjectName("BitBtn1");
+    BitBtn1->setGeometry(160, 264, 97, 25);
+    BitBtn1->setDefault(true);
+    connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
+
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+}

@@ -1,0 +1,19 @@
+#pragma once
+// The report window of the strength analysis: four figures, each under its label.
+#include "platform/UiServices.h"
+
+#include <QDialog>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+class TReportForm : public QDialog {
+    Q_OBJECT
+public:
+    explicit TReportForm(const ReportTexts& texts, QWidget* parent = nullptr);
+
+    QLabel* Labels[4] = {};
+    QLineEdit* Edits[4] = {}; // Edit1 .. Edit4
+    QPushButton* BitBtn1 = nullptr;
+};

@@ -1,0 +1,124 @@
+#include "ToolIcons.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QPixmap>
+
+namespace {
+
+constexpr int Side = 24;
+
+void drawPage(QPainter& p)
+{
+    QPolygon page({{5, 2}, {15, 2}, {20, 7}, {20, 22}, {5, 22}});
+    p.setPen(QPen(Qt::black, 1));
+    p.setBrush(Qt::white);
+    p.drawPolygon(page);
+    p.drawPolyline(QPolygon({{15, 2}, {15, 7}, {20, 7}}));
+}
+
+void drawFolder(QPainter& p)
+{
+    p.setPen(QPen(QColor(120, 80, 0), 1));
+    p.setBrush(QColor(230, 190, 60));
+    p.drawPolygon(QPolygon({{2, 6}, {9, 6}, {11, 8}, {21, 8}, {21, 20}, {2, 20}}));
+    p.setBrush(QColor(250, 215, 100));
+    p.drawPolygon(QPolygon({{2, 20}, {5, 11}, {23, 11}, {21, 20}}));
+}
+
+void drawFloppy(QPainter& p)
+{
+    p.setPen(QPen(Qt::black, 1));
+    p.setBrush(QColor(40, 60, 150));
+    p.drawRect(3, 3, 18, 18);
+    p.setBrush(Qt::white);
+    p.drawRect(6, 3, 12, 7);
+    p.setBrush(QColor(190, 190, 190));
+    p.drawRect(7, 14, 10, 7);
+    p.fillRect(13, 15, 2, 5, QColor(40, 60, 150));
+}
+
+void drawLetterInCircle(QPainter& p, const QColor& colour, const QString& letter)
+{
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(colour);
+    p.drawEllipse(2, 2, 20, 20);
+    QFont f = p.font();
+    f.setPixelSize(15);
+    f.setBold(true);
+    p.setFont(f);
+    p.setPen(Qt::white);
+    p.drawText(QRect(2, 2, 20, 20), Qt::AlignCenter, letter);
+}
+
+void drawSliders(QPainter& p)
+{
+    const int knobs[3] = {15, 7, 12};
+    for (int i = 0; i < 3; ++i) {
+        const int y = 5 + i * 7;
+        p.setPen(QPen(QColor(60, 60, 60), 2));
+        p.drawLine(3, y, 21, y);
+        p.setPen(QPen(Qt::black, 1));
+        p.setBrush(QColor(200, 60, 40));
+        p.drawRect(knobs[i] - 2, y - 3, 4, 6);
+    }
+}
+
+void drawWaves(QPainter& p)
+{
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setBrush(QColor(200, 0, 0));
+    p.setPen(Qt::NoPen);
+    p.drawEllipse(QPointF(4, 20), 2.5, 2.5);
+    p.setBrush(Qt::NoBrush);
+    for (int r = 6; r <= 18; r += 6) {
+        p.setPen(QPen(QColor(0, 90, 200), 2));
+        p.drawArc(QRectF(4 - r, 20 - r, 2 * r, 2 * r), 0, 90 * 16);
+    }
+}
+
+void drawShield(QPainter& p)
+{
+    p.setRenderHint(QPainter::Antialiasing);
+    QPainterPath shield;
+    shield.moveTo(12, 2);
+    shield.lineTo(21, 5);
+    shield.cubicTo(21, 14, 17, 19, 12, 22);
+    shield.cubicTo(7, 19, 3, 14, 3, 5);
+    shield.closeSubpath();
+    p.setPen(QPen(QColor(30, 70, 30), 1.5));
+    p.setBrush(QColor(90, 170, 90));
+    p.drawPath(shield);
+    p.setPen(QPen(Qt::white, 2.5));
+    p.drawPolyline(QPolygonF({{7.5, 12}, {11, 16}, {17, 8}}));
+}
+
+void drawArrow(QPainter& p)
+{
+    p.setPen(QPen(Qt::black, 1));
+    p.setBrush(Qt::white);
+    p.drawPolygon(QPolygon({{6, 2}, {6, 19}, {10, 15}, {13, 22}, {16, 21}, {13, 14}, {18, 14}}));
+}
+
+} // namespace
+
+QIcon ToolIcon(TToolIcon icon)
+{
+    QPixmap pixmap(Side, Side);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    switch (icon) {
+    case TToolIcon::Open: drawFolder(p); break;
+    case TToolIcon::Save: drawFloppy(p); break;
+    case TToolIcon::About: drawLetterInCircle(p, QColor(30, 90, 190), "i"); break;
+    case TToolIcon::Params: drawSliders(p); break;
+    case TToolIcon::Help: drawLetterInCircle(p, QColor(20, 140, 60), "?"); break;
+    case TToolIcon::New: drawPage(p); break;
+    case TToolIcon::Waves: drawWaves(p); break;
+    case TToolIcon::Analysis: drawShield(p); break;
+    case TToolIcon::EditMode: drawArrow(p); break;
+    }
+    p.end();
+    return QIcon(pixmap);
+}

@@ -1,0 +1,53 @@
+#include "project/ProjectParams.h"
+
+#include "editor/Editor.h"
+#include "platform/Checked.h"
+#include "platform/Text.h"
+#include "platform/UiServices.h"
+
+void TAddParamState::GetInfo(const TProjectInfo& record)
+{
+    Copy = record;
+    Controls.ProjName = Copy.Name;
+    Controls.FogCheck = Copy.Fog;
+    Controls.VibroCheck = Copy.Vibro;
+    Controls.ATempMinEdit = Copy.ATempMin;
+    Controls.ATempMaxEdit = Copy.ATempMax;
+    Controls.BTempMinEdit = Copy.BTempMin;
+    Controls.BTempMaxEdit = Copy.BTempMax;
+    Controls.HidMinEdit = Copy.HidMin;
+    Controls.HidMaxEdit = Copy.HidMax;
+    Controls.FloorDurabEdit = Copy.FloorDurab;
+    Controls.CeilDurabEdit = Copy.CeilDurab;
+}
+
+void TAddParamState::PutInfo(TProjectInfo& record)
+{
+    // Built aside and committed whole, so a failing field leaves both copies as they were.
+    TProjectInfo next = Copy;
+    next.Name = CutProjectName(Controls.ProjName);
+    try {
+        rt::utf8ToCp1251(next.Name); // the file keeps the name in Windows-1251
+    } catch (const rt::EncodingError& e) {
+        throw rt::EncodingError(std::string("Название проекта: ") + e.what());
+    }
+    next.Fog = Controls.FogCheck;
+    next.Vibro = Controls.VibroCheck;
+    next.ATempMin = rt::toI16(Controls.ATempMinEdit);
+    next.BTempMin = rt::toI16(Controls.BTempMinEdit);
+    next.ATempMax = rt::toI16(Controls.ATempMaxEdit);
+    next.BTempMax = rt::toI16(Controls.BTempMaxEdit);
+    next.HidMax = rt::toI16(Controls.HidMaxEdit);
+    next.HidMin = rt::toI16(Controls.HidMinEdit);
+    next.FloorDurab = rt::toU8(Controls.FloorDurabEdit);
+    next.CeilDurab = rt::toU8(Controls.CeilDurabEdit);
+    Copy = next;
+    record = Copy;
+}
+
+void AddParamOkClick(TAddParamState& state)
+{
+    state.PutInfo(Editor.Project);
+    Ui().CaptionChanged(Editor.Project.Name);
+    state.Accepted = true;
+}

@@ -1,0 +1,7 @@
+#include "shell/Commands.h"
+
+#include "platform/UiServices.h"
+
+void ProjectParametersCommand() { Ui().RunProjectParametersDialog(); }
+
+void AboutCommand() { Ui().ShowAbout(); }
