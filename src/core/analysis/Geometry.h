@@ -2,12 +2,10 @@
 // Integer plan geometry of the analysis: snapping end points, nearness to a segment, crossings.
 // Differences, squares and products of coordinates are checked 32-bit integers; square roots,
 // line tests and crossing points are computed in double precision from them.
+#include "model/PlanPoint.h"
+
 #include <cstdint>
 
-struct TPlanPoint {
-    int32_t X = 0, Y = 0;
-    friend bool operator==(TPlanPoint, TPlanPoint) = default;
-};
 
 // The line a·x + b·y + c = 0 through two points.
 struct TLine {

@@ -2,6 +2,8 @@
 // Geometry shared by every quadrilateral element: corners with their cached edge lines, the
 // inside test, grid snapping, grips, moves, turns and the answer to a wave ray. All integer
 // arithmetic is overflow-checked.
+#include "model/PlanPoint.h"
+
 #include <array>
 #include <cstdint>
 
@@ -14,11 +16,6 @@ struct TCornerEdge {
 
 // Corners 1..4 at indexes 0..3, clockwise on the screen.
 using TCorners = std::array<TCornerEdge, 4>;
-
-struct TPlanPoint {
-    int32_t X = 0, Y = 0;
-    bool operator==(const TPlanPoint&) const = default;
-};
 
 enum class TFamily { Strip, Box };
 

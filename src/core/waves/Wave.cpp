@@ -27,7 +27,7 @@ Vec turn(Vec p, Vec c, double d)
 
 } // namespace
 
-void TWave1::InitFan(TIntPoint c, TIntPoint t, int32_t q, int32_t maxDistance, uint8_t maxReflections,
+void TWave1::InitFan(TPlanPoint c, TPlanPoint t, int32_t q, int32_t maxDistance, uint8_t maxReflections,
                      int32_t colour)
 {
     if (Built)
@@ -57,7 +57,7 @@ void TWave1::InitFan(TIntPoint c, TIntPoint t, int32_t q, int32_t maxDistance, u
     } while (!(k < 1));
 }
 
-void TWave1::InitLine(TIntPoint p1, TIntPoint p2, double dx, double dy, int32_t maxDistance,
+void TWave1::InitLine(TPlanPoint p1, TPlanPoint p2, double dx, double dy, int32_t maxDistance,
                       uint8_t maxReflections, int32_t colour)
 {
     if (Built)

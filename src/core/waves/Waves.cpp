@@ -6,21 +6,21 @@
 
 TWaveList WaveList;
 
-void TWaveList::AddFanWave(TIntPoint c, TIntPoint t, int32_t q, int32_t maxDistance, uint8_t maxReflections,
+void TWaveList::AddFanWave(TPlanPoint c, TPlanPoint t, int32_t q, int32_t maxDistance, uint8_t maxReflections,
                            int32_t colour)
 {
     Waves.emplace_back().InitFan(c, t, q, maxDistance, maxReflections, colour);
 }
 
-void TWaveList::AddLineWave(TIntPoint c, int32_t halfLength, TIntPoint t, int32_t maxDistance,
+void TWaveList::AddLineWave(TPlanPoint c, int32_t halfLength, TPlanPoint t, int32_t maxDistance,
                             uint8_t maxReflections, int32_t colour)
 {
     const double ex = static_cast<double>(t.X) - c.X, ey = static_cast<double>(t.Y) - c.Y;
     const double len = std::hypot(ex, ey);
     const double ux = rt::fdiv(ex, len), uy = rt::fdiv(ey, len);
     const int32_t ox = rt::roundEven(halfLength * uy), oy = rt::roundEven(halfLength * ux);
-    const TIntPoint p1{rt::sub(c.X, ox), rt::add(c.Y, oy)};
-    const TIntPoint p2{rt::add(c.X, ox), rt::sub(c.Y, oy)};
+    const TPlanPoint p1{rt::sub(c.X, ox), rt::add(c.Y, oy)};
+    const TPlanPoint p2{rt::add(c.X, ox), rt::sub(c.Y, oy)};
     Waves.emplace_back().InitLine(p1, p2, ux, uy, maxDistance, maxReflections, colour);
 }
 

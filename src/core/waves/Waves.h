@@ -8,10 +8,10 @@ struct TWaveList {
     std::vector<TWave1> Waves; // in the order they were emitted
 
     // A fan wave around c aiming at t (quarter view angle q).
-    void AddFanWave(TIntPoint c, TIntPoint t, int32_t q, int32_t maxDistance, uint8_t maxReflections,
+    void AddFanWave(TPlanPoint c, TPlanPoint t, int32_t q, int32_t maxDistance, uint8_t maxReflections,
                     int32_t colour);
     // A line wave: a front 2·halfLength long, centred on c, perpendicular to c→t, running toward t.
-    void AddLineWave(TIntPoint c, int32_t halfLength, TIntPoint t, int32_t maxDistance, uint8_t maxReflections,
+    void AddLineWave(TPlanPoint c, int32_t halfLength, TPlanPoint t, int32_t maxDistance, uint8_t maxReflections,
                      int32_t colour);
     void StepAll(uint8_t s);
     void RemoveDead();
