@@ -2,11 +2,10 @@
 
 #include "editor/EditorActions.h"
 #include "editor/SForm.h"
-#include "editor/WaveQuery.h"
-#include "platform/Checked.h"
+#include "platform/Errors.h"
 #include "shell/MainForm.h"
 #include "surface/DrawSurface.h"
-#include "waves/Waves.h"
+#include "waves/Animation.h"
 
 void WaveDisplayCommand()
 {
@@ -34,14 +33,7 @@ void EditModeCommand()
 void AnimationTick()
 {
     try {
-        DrawSurface.RestoreFromBack();
-        WaveList.StepAll(2);
-        DrawSurface.Present();
-        MainForm1.TickCounter = rt::add(MainForm1.TickCounter, 1);
-        if (MainForm1.TickCounter > 100) {
-            MainForm1.TickCounter = 0;
-            EmitWaves();
-        }
+        WaveAnimationStep(MainForm1.TickCounter);
     } catch (const rt::RunError&) {
         try {
             EditModeCommand();
