@@ -1,0 +1,7 @@
+#pragma once
+// Large plans for benchmarks: a grid of rooms walled on every side, detectors inside.
+#include <cstdint>
+
+// Fills the global lists with about `walls` walls forming square rooms 200 units wide, and one
+// motion detector in each of the first `detectors` rooms. Returns the plan's width in units.
+int32_t GenerateRoomGrid(int walls, int detectors);
