@@ -145,23 +145,14 @@ void TDrawSurface::FillQuad(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int3
     p.drawPolygon(quad);
 }
 
-void TDrawSurface::DrawSmallDot(int32_t x, int32_t y, TColor colour)
-{
-    const int px = ToPixels(x), py = ToPixels(y);
-    Extend(px, py);
-    if (!Alive())
-        return;
-    QPainter p(&FrontBitmap);
-    preparePainter(p);
-    p.setPen(makePen(colour, penWidth_, psSolid));
-    p.setBrush(toQColor(colour));
-    p.drawEllipse(QRect(QPoint(px - 3, py - 3), QPoint(px + 2, py + 2)));
-}
+void TDrawSurface::DrawSmallDot(int32_t x, int32_t y, TColor colour) { drawDisc(x, y, 3, colour); }
 
-void TDrawSurface::DrawDot(int32_t x, int32_t y, TColor colour)
+// A dot of 5 plan units: its pixel radius shrinks with the scale.
+void TDrawSurface::DrawDot(int32_t x, int32_t y, TColor colour) { drawDisc(x, y, 5 / Scale, colour); }
+
+void TDrawSurface::drawDisc(int32_t x, int32_t y, int radius, TColor colour)
 {
     const int px = ToPixels(x), py = ToPixels(y);
-    const int r = 5 / Scale;
     Extend(px, py);
     if (!Alive())
         return;
@@ -169,7 +160,7 @@ void TDrawSurface::DrawDot(int32_t x, int32_t y, TColor colour)
     preparePainter(p);
     p.setPen(makePen(colour, penWidth_, psSolid));
     p.setBrush(toQColor(colour));
-    p.drawEllipse(QRect(QPoint(px - r, py - r), QPoint(px + r - 1, py + r - 1)));
+    p.drawEllipse(QRect(QPoint(px - radius, py - radius), QPoint(px + radius - 1, py + radius - 1)));
 }
 
 void TDrawSurface::DrawGripMark(int32_t x, int32_t y)

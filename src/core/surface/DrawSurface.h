@@ -67,6 +67,7 @@ struct TDrawSurface {
 private:
     int penWidth_ = 1; // canvas state: DrawGripMark leaves it at 4
     void resizeBitmaps();
+    void drawDisc(int32_t x, int32_t y, int radius, TColor colour);
     void copyValid(const QImage& from, QImage& to);
     void fillValid(QImage& image);
 };
