@@ -10,6 +10,8 @@
 
 #include <QBuffer>
 
+#include <stdexcept>
+
 namespace {
 
 struct TRenderOptions {
@@ -56,7 +58,8 @@ void WritePng(const QImage& image, const std::string& path)
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
+    if (!image.save(&buffer, "PNG"))
+        throw std::runtime_error("The picture could not be encoded as PNG");
     rt::BinaryFile file(path, rt::BinaryFile::Mode::Create);
     file.write(bytes.constData(), static_cast<std::size_t>(bytes.size()));
     file.close();
