@@ -16,6 +16,8 @@
     X("info", RunInfo, "<file.skv>", "print the project parameters and every element as JSON")        \
     X("render", RunRender, "<file.skv> -o <out.png> [--scale 1|2|4]", "draw the plan as a PNG picture") \
     X("new-example", RunNewExample, "<name> -o <out.skv>", "write a sample plan as a project file") \
+    X("waves", RunWaves, "<file.skv> --ticks N [--extent W H] [-o <frame.png>]",                   \
+      "run the wave display for N ticks; print the waves and points alive as JSON")              \
     /* end of the table */
 
 #define KVARSEL_CLI_DECLARE(name, run, arguments, summary) int run(const TCliArgs& args, std::ostream& out);

@@ -35,7 +35,7 @@ int32_t NumberArg(const TCliArgs& args, std::size_t at, int32_t min)
     throw UsageError("not a suitable number: " + args[at]);
 }
 
-TWavesOptions ParseOptions(const TCliArgs& args)
+TWavesOptions ParseWavesOptions(const TCliArgs& args)
 {
     TWavesOptions o;
     for (std::size_t i = 0; i < args.size(); ++i) {
@@ -63,7 +63,7 @@ TWavesOptions ParseOptions(const TCliArgs& args)
 
 int RunWaves(const TCliArgs& args, std::ostream& out)
 {
-    const TWavesOptions o = ParseOptions(args);
+    const TWavesOptions o = ParseWavesOptions(args);
     DrawSurface.InitSurface();
     ClearAll();
     WaveList.Waves.clear();
