@@ -8,7 +8,7 @@
 
 namespace {
 
-using Marks = std::vector<TMarkView>;
+using Marks = std::vector<TMarkedElement>;
 
 TElementData Costing(TElementData r, int32_t cost)
 {
@@ -177,4 +177,23 @@ TEST_F(PlanAnalysisTest, ReportRebuildsTheDevices)
     EXPECT_EQ((std::tuple{report->Edit1, report->Edit2, report->Edit3, report->Edit4}),
               (std::tuple{"68", "6000", "0,5", "13"}));
     EXPECT_EQ(Analysis.ElementHigh(), 3); // window, its sensor, the perimeter line, one detector record
+}
+
+TEST_F(PlanAnalysisTest, MarksByKindAndClearingThemAll)
+{
+    for (uint8_t kind = kindWall; kind <= kindControlUnit; ++kind)
+        AddToPlan(PlacedRecord(kind, 100 * kind, 100));
+    for (uint8_t kind = 0; kind <= 9; ++kind) {
+        MarkElementOfKind(kind, 1, false);
+        MarkElementOfKind(kind, 2, false); // no such element
+    }
+    // Protected objects and control units carry no mark.
+    EXPECT_EQ(MarkedElements(), (Marks{{kindOtherObject, 1},
+                                       {kindWindow, 1},
+                                       {kindDoor, 1},
+                                       {kindWall, 1},
+                                       {kindMotionDetector, 1},
+                                       {kindPerimeterDetector, 1}}));
+    MarkElementOfKind(kindProtectedObject, 7, true);
+    EXPECT_EQ(MarkedElements(), Marks{});
 }

@@ -6,6 +6,7 @@
 #include "analysis/Pipeline.h"
 #include "editor/EditorActions.h"
 #include "editor/ListOrders.h"
+#include "editor/Marking.h"
 #include "platform/UiServices.h"
 #include "shell/StatusLine.h"
 
@@ -61,26 +62,7 @@ inline void Tamper(uint8_t kind, int32_t number, const std::function<void(TEleme
     });
 }
 
-struct TMarkView {
-    int Kind;
-    int32_t Number;
-    friend bool operator==(const TMarkView&, const TMarkView&) = default;
-    friend void PrintTo(const TMarkView& m, std::ostream* os) { *os << "kind " << m.Kind << " #" << m.Number; }
-};
-
-// The plan elements that carry a warning mark.
-inline std::vector<TMarkView> MarkedElements()
-{
-    std::vector<TMarkView> out;
-    ForEachListOrderB([&](auto& list) {
-        if constexpr (requires { list.MarkElement(0, false); })
-            list.ForEach([&](const auto& e) {
-                if (e.Marked)
-                    out.push_back({list.KindCode, e.Number});
-            });
-    });
-    return out;
-}
+inline void PrintTo(const TMarkedElement& m, std::ostream* os) { *os << "kind " << int(m.Kind) << " #" << m.Number; }
 
 // The room of the worked example: four walls of strength 90 round (100, 100)–(500, 500) whose
 // ends meet within 11, and a door of 68 filling a gap in the bottom wall from x 260 to 340.
