@@ -2,38 +2,14 @@
 
 #include "analysis/Geometry.h"
 #include "analysis/Import.h"
+#include "detectors/ViewFan.h"
 #include "platform/Checked.h"
 
-namespace {
-
-constexpr double TurnStep = 2.2;
-constexpr double AimRadius = 20.0;
-
-struct TVec {
-    double X, Y;
-};
-
-// Unit direction from s to p.
-TVec Radial(TVec s, TVec p)
-{
-    const double dx = p.X - s.X, dy = p.Y - s.Y;
-    const double length = rt::fsqrt(dx * dx + dy * dy);
-    return {rt::fdiv(dx, length), rt::fdiv(dy, length)};
-}
-
-// Moves p along the tangent of its circle around s by d; d > 0 turns counterclockwise on the screen.
-void Turn(TVec s, TVec& p, double d)
-{
-    const TVec r = Radial(s, p);
-    p.X += d * r.Y;
-    p.Y -= d * r.X;
-}
-
-} // namespace
+#include <optional>
 
 TPlanPoint CastRay(const TAnalys& s, TPlanPoint start, double aimX, double aimY, int32_t l)
 {
-    const TVec d = Radial({static_cast<double>(start.X), static_cast<double>(start.Y)}, {aimX, aimY});
+    const TFanVec d = FanRadial({static_cast<double>(start.X), static_cast<double>(start.Y)}, {aimX, aimY});
     TPlanPoint end{rt::roundEven(start.X + l * d.X), rt::roundEven(start.Y + l * d.Y)};
     for (int32_t i = 0; i <= s.BarrierHigh; ++i) {
         const TElRecord& e = s.Elements[i];
@@ -49,30 +25,13 @@ void AddDetectorZone(TAnalys& s, TPlanPoint start, TPlanPoint axis, uint16_t id,
     const TMotionModel m = LookUpMotionModel(id);
     const int32_t reach = rt::mul(m.Radius, 20);
     const int32_t n = rt::roundEven(m.Angle / 1.38) / 2;
-    const auto piece = [&](TPlanPoint a, TPlanPoint b) { AddPiece(s, kindMotionDetector, number, a, b, m.Values); };
 
-    const TVec sv{static_cast<double>(start.X), static_cast<double>(start.Y)};
-    const TVec aim = Radial(sv, {static_cast<double>(axis.X), static_cast<double>(axis.Y)});
-    TVec p{sv.X + AimRadius * aim.X, sv.Y + AimRadius * aim.Y};
-
-    // To the first edge of the zone; p drifts slightly off its circle here.
-    double k = n / 2;
-    do {
-        Turn(sv, p, TurnStep);
-        k -= TurnStep;
-    } while (!(k < 1));
-
-    TPlanPoint prev = CastRay(s, start, p.X, p.Y, reach);
-    piece(start, prev);
-    k = n;
-    do {
-        Turn(sv, p, -TurnStep);
-        const TVec r = Radial(sv, p);
-        p = {sv.X + AimRadius * r.X, sv.Y + AimRadius * r.Y};
-        k -= TurnStep;
+    // Steps of 2.2 on the circle of 20 turn the rays about 6.3° apart.
+    std::optional<TPlanPoint> prev;
+    SweepViewFan(start, axis, n, 2.2, [&](TFanVec p, TFanVec) {
         const TPlanPoint q = CastRay(s, start, p.X, p.Y, reach);
-        piece(prev, q);
+        AddPiece(s, kindMotionDetector, number, prev.value_or(start), q, m.Values);
         prev = q;
-    } while (!(k < 1));
-    piece(prev, start);
+    });
+    AddPiece(s, kindMotionDetector, number, *prev, start, m.Values);
 }

@@ -50,6 +50,19 @@ uint8_t WindowFrameStrength(const TElementData& d)
 
 namespace {
 
+// The glass-break sensor and perimeter lookups share one shape: identifier, name, one value the
+// analysis does not use, detection and false-triggering probabilities, price.
+using TDeviceLookUp = void (*)(uint16_t, std::string&, int, int32_t&, int32_t&, int32_t&, int32_t&, uint8_t&);
+
+TPieceValues CatalogueDevice(TDeviceLookUp lookUp, int32_t id)
+{
+    std::string name;
+    int32_t unused = 0, p = 0, f = 0, price = 0;
+    uint8_t byte = 0;
+    lookUp(rt::toU16(id), name, 255, unused, p, f, price, byte);
+    return DeviceValues(p, f, price);
+}
+
 // The pieces each strip kind lays on its midline, handed to add in order.
 template <class Add>
 void MidlinePieces(const TDoor1& e, Add&& add)
@@ -67,23 +80,14 @@ template <class Add>
 void MidlinePieces(const Twindow1& e, Add&& add)
 {
     add(BarrierValues(WindowFrameStrength(e.Data)));
-    if (!e.Data.HasGlassSensor)
-        return;
-    std::string name;
-    int32_t unused = 0, p = 0, f = 0, price = 0;
-    uint8_t byte = 0;
-    GetGlassDetAtID(rt::toU16(e.Data.GlassSensorModel), name, 255, unused, p, f, price, byte);
-    add(DeviceValues(p, f, price));
+    if (e.Data.HasGlassSensor)
+        add(CatalogueDevice(GetGlassDetAtID, e.Data.GlassSensorModel));
 }
 
 template <class Add>
 void MidlinePieces(const TPerimDet1& e, Add&& add)
 {
-    std::string name;
-    int32_t distance = 0, p = 0, f = 0, price = 0;
-    uint8_t byte = 0;
-    GetPerimAtID(rt::toU16(e.Data.DetectorModel), name, 255, distance, p, f, price, byte);
-    add(DeviceValues(p, f, price));
+    add(CatalogueDevice(GetPerimAtID, e.Data.DetectorModel));
 }
 
 template <class T>
