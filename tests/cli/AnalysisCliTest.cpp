@@ -1,10 +1,8 @@
 #include "CliRun.h"
 
-#include "core/analysis/PlanBuilder.h"
+#include "core/analysis/AnalysisPlans.h"
 
-#include "editor/Editor.h"
 #include "editor/SaveLoad.h"
-#include "project/ProjectInfo.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -15,12 +13,12 @@
 
 namespace {
 
-// Writes the plan that build puts into the lists as a project file in dir.
-QString PlanFile(const QTemporaryDir& dir, const char* name, const std::function<void()>& build)
+// Writes the plan that build makes as a project file in dir.
+QString PlanFile(const QTemporaryDir& dir, const char* name, const std::function<void(TPlan&)>& build)
 {
-    ClearAll();
-    InitProject(Editor.Project);
-    build();
+    TPlan plan;
+    build(plan);
+    PutPlan(plan);
     const QString path = dir.filePath(name);
     SaveProject(path.toStdString());
     ClearAll();
@@ -50,24 +48,9 @@ protected:
 
 } // namespace
 
-// The room with its door, a protected object and a control unit inside, and devices outside it
-// that only the report counts.
 TEST_F(AnalysisCliTest, AnalyzePrintsStrengthsReportAndMarks)
 {
-    const QString path = PlanFile(dir, "room.skv", [] {
-        AddRoomWithDoor();
-        TElementData object = BoxRecord(kindProtectedObject, 300, 220, 320, 240);
-        object.Cost = 12000;
-        AddToPlan(object);
-        TElementData window = StripRecord(kindWindow, {1000, 100}, {1080, 100});
-        window.HasGlassSensor = true, window.GlassSensorModel = 2;
-        AddToPlan(window);
-        AddToPlan(StripRecord(kindPerimeterDetector, {1000, 300}, {1200, 300}));
-        AddToPlan(StripRecord(kindMotionDetector, {1000, 600}, {1000, 640}));
-        TElementData unit = BoxRecord(kindControlUnit, 420, 440, 440, 460);
-        unit.Cost = 300;
-        AddToPlan(unit);
-    });
+    const QString path = PlanFile(dir, "room.skv", RoomWithDevicesOutside);
     const CliRun run = RunBinary({"analyze", path});
     EXPECT_EQ(run.Status, 0) << run.Err.toStdString();
     const QJsonObject o = JsonOf(run);
@@ -81,7 +64,7 @@ TEST_F(AnalysisCliTest, AnalyzePrintsStrengthsReportAndMarks)
 
 TEST_F(AnalysisCliTest, AnalyzeWithoutTargetSaysSoAndReportsNothing)
 {
-    const QString path = PlanFile(dir, "walls.skv", [] { AddRoomWithDoor(); });
+    const QString path = PlanFile(dir, "walls.skv", AddRoomWithDoor);
     const CliRun run = RunBinary({"analyze", path});
     EXPECT_EQ(run.Status, 0);
     EXPECT_EQ(run.Err.toStdString(), "Модель системы охраны должна включать хотя бы один охраняемый объект\n");
@@ -95,10 +78,10 @@ TEST_F(AnalysisCliTest, AnalyzeWithoutTargetSaysSoAndReportsNothing)
 // crossing; the detector's zone comes last, after BarrierHigh.
 TEST_F(AnalysisCliTest, NetworkStopsAtTheStageAsked)
 {
-    const QString path = PlanFile(dir, "cross.skv", [] {
-        AddToPlan(StripRecord(kindWall, {100, 200}, {300, 200}));
-        AddToPlan(StripRecord(kindWall, {200, 100}, {200, 300}));
-        AddToPlan(StripRecord(kindMotionDetector, {200, 600}, {200, 580}));
+    const QString path = PlanFile(dir, "cross.skv", [](TPlan& p) {
+        p.Strip(kindWall, {100, 200}, {300, 200});
+        p.Strip(kindWall, {200, 100}, {200, 300});
+        p.Strip(kindMotionDetector, {200, 600}, {200, 580});
     });
     const CliRun imported = RunBinary({"network", path, "--stage", "import"});
     EXPECT_EQ(imported.Status, 0) << imported.Err.toStdString();
@@ -107,8 +90,8 @@ TEST_F(AnalysisCliTest, NetworkStopsAtTheStageAsked)
     const QJsonArray elements = o["Elements"].toArray();
     ASSERT_GT(elements.size(), 4);
     EXPECT_EQ(elements[0].toObject(), (QJsonObject{{"Kind", kindWall}, {"Number", 1}, {"Strength", 90}, {"Detection", 100},
-                                                   {"FalseRate", 0}, {"Cost", 0}, {"X1", 100}, {"Y1", 200},
-                                                   {"X2", 300}, {"Y2", 200}}));
+                                                   {"FalseRate", 0}, {"Cost", 0}, {"X1", 100}, {"Y1", 205},
+                                                   {"X2", 300}, {"Y2", 205}}));
     for (qsizetype i = 2; i < elements.size(); ++i)
         EXPECT_EQ(elements[i].toObject()["Kind"].toInt(), kindMotionDetector) << i;
 

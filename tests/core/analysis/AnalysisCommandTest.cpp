@@ -1,4 +1,4 @@
-#include "PlanBuilder.h"
+#include "AnalysisPlans.h"
 
 #include "editor/SForm.h"
 #include "platform/Errors.h"
@@ -16,8 +16,9 @@ protected:
         PlanAnalysisTest::SetUp();
         SelectForm.FormCreate();
         MainForm1 = TMainForm1State{};
-        AddRoomWithDoor();
-        AddToPlan(BoxRecord(kindProtectedObject, 300, 220, 320, 240));
+        TPlan plan;
+        RoomWithObjectInside(plan);
+        PutPlan(plan);
     }
     void TearDown() override
     {
@@ -62,8 +63,8 @@ TEST_F(AnalysisCommandTest, FailingStageLeavesEditModeAndNoMarks)
 {
     StrengthAnalysisCommand();
     ASSERT_FALSE(MarkedElements().empty());
-    const int32_t detector = AddToPlan(StripRecord(kindMotionDetector, {300, 400}, {300, 380}));
-    Tamper(kindMotionDetector, detector, [](TElementData& d) { d.DetectorModel = 70000; });
+    AddToList(StripOf(kindMotionDetector, {300, 400}, {300, 380}));
+    Tamper(kindMotionDetector, 1, [](TElementData& d) { d.DetectorModel = 70000; });
     ui.Calls.clear();
 
     EXPECT_THROW(StrengthAnalysisCommand(), rt::RangeError);

@@ -1,5 +1,5 @@
 #include "NetworkBuilder.h"
-#include "PlanBuilder.h"
+#include "AnalysisPlans.h"
 
 #include "analysis/DetectorZone.h"
 #include "analysis/Import.h"
@@ -52,7 +52,7 @@ TElementData With(TElementData r, const std::function<void(TElementData&)>& chan
     return r;
 }
 
-const TElementData Window = StripRecord(kindWindow, {100, 200}, {180, 200});
+const TElementData Window = StripOf(kindWindow, {100, 200}, {180, 200});
 
 class MidlineExportTest : public PlanAnalysisTest, public testing::WithParamInterface<MidlineCase> {};
 
@@ -63,8 +63,8 @@ class MidlineExportTest : public PlanAnalysisTest, public testing::WithParamInte
 TEST_P(MidlineExportTest, PiecesOnTheMidline)
 {
     const TElementData& r = GetParam().record;
-    AddToPlan(r);
-    AddToPlan(r); // the second element shows the number
+    AddToList(r);
+    AddToList(r); // the second element shows the number
     TAnalys s;
     ExportKind(s, r.Kind);
 
@@ -76,8 +76,8 @@ TEST_P(MidlineExportTest, PiecesOnTheMidline)
         const TElRecord& e = s.Elements[i];
         EXPECT_EQ(e.Kind, r.Kind);
         EXPECT_EQ(e.Number, static_cast<std::size_t>(i) < perElement ? 1 : 2);
-        EXPECT_EQ(e.P1(), (TPlanPoint{r.X1, (r.Y1 + r.Y4) / 2}));
-        EXPECT_EQ(e.P2(), (TPlanPoint{r.X2, (r.Y2 + r.Y3) / 2}));
+        EXPECT_EQ(e.P1(), (TPlanPoint{(r.X1 + r.X4) / 2, (r.Y1 + r.Y4) / 2}));
+        EXPECT_EQ(e.P2(), (TPlanPoint{(r.X2 + r.X3) / 2, (r.Y2 + r.Y3) / 2}));
     }
     EXPECT_EQ(s.TargetHigh(), -1);
 }
@@ -85,11 +85,11 @@ TEST_P(MidlineExportTest, PiecesOnTheMidline)
 INSTANTIATE_TEST_SUITE_P(
     Kinds, MidlineExportTest,
     testing::Values(
-        MidlineCase{"DoorStrengthTimesLockStrength", StripRecord(kindDoor, {100, 200}, {140, 200}), {{68, 100, 0, 0}}},
+        MidlineCase{"DoorStrengthTimesLockStrength", StripOf(kindDoor, {100, 200}, {140, 200}), {{68, 100, 0, 0}}},
         MidlineCase{"DoorTruncates",
-                    With(StripRecord(kindDoor, {100, 200}, {140, 200}), [](auto& r) { r.Strength = 99, r.LockStrength = 99; }),
+                    With(StripOf(kindDoor, {100, 200}, {140, 200}), [](auto& r) { r.Strength = 99, r.LockStrength = 99; }),
                     {{98, 100, 0, 0}}},
-        MidlineCase{"Wall", StripRecord(kindWall, {100, 200}, {300, 200}), {{90, 100, 0, 0}}},
+        MidlineCase{"Wall", StripOf(kindWall, {100, 200}, {300, 200}), {{90, 100, 0, 0}}},
         MidlineCase{"PlasticFrame", With(Window, [](auto& r) { r.FrameDistance = 200; }), {{30, 100, 0, 0}}},
         MidlineCase{"WoodFrame", With(Window, [](auto& r) { r.FrameMaterial = 1, r.FrameDistance = 200; }), {{40, 100, 0, 0}}},
         MidlineCase{"AluminiumFrame", With(Window, [](auto& r) { r.FrameMaterial = 2, r.FrameDistance = 0; }), {{50, 100, 0, 0}}},
@@ -99,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(
         MidlineCase{"GlassSensorAddsItsPiece",
                     With(Window, [](auto& r) { r.FrameMaterial = 3, r.FrameDistance = 100, r.HasGlassSensor = true, r.GlassSensorModel = 2; }),
                     {{60, 100, 0, 0}, {85, 85, 2, 500}}},
-        MidlineCase{"PerimeterDetector", With(StripRecord(kindPerimeterDetector, {100, 200}, {300, 200}), [](auto& r) { r.DetectorModel = 3; }),
+        MidlineCase{"PerimeterDetector", With(StripOf(kindPerimeterDetector, {100, 200}, {300, 200}), [](auto& r) { r.DetectorModel = 3; }),
                     {{95, 95, 8, 12000}}}));
 
 // A record that only a crafted file can hold ends the import with a range error.
@@ -111,14 +111,15 @@ TEST_F(PlanAnalysisTest, OutOfRangeFieldsEndTheImport)
         std::function<void(TElementData&)> tamper;
     } const cases[] = {
         {"GlassSensorModel", Window, [](auto& d) { d.HasGlassSensor = true, d.GlassSensorModel = 65536; }},
-        {"PerimeterModel", StripRecord(kindPerimeterDetector, {0, 20}, {100, 20}), [](auto& d) { d.DetectorModel = -1; }},
-        {"MotionModel", StripRecord(kindMotionDetector, {0, 20}, {100, 20}), [](auto& d) { d.DetectorModel = 70000; }},
-        {"DoorAbove255", StripRecord(kindDoor, {0, 20}, {100, 20}), [](auto& d) { d.Strength = 255, d.LockStrength = 255; }},
-        {"FailureProbability", BoxRecord(kindControlUnit, 0, 0, 20, 20), [](auto& d) { d.FailureProbability = 256; }},
+        {"PerimeterModel", StripOf(kindPerimeterDetector, {0, 20}, {100, 20}), [](auto& d) { d.DetectorModel = -1; }},
+        {"MotionModel", StripOf(kindMotionDetector, {0, 20}, {100, 20}), [](auto& d) { d.DetectorModel = 70000; }},
+        {"DoorAbove255", StripOf(kindDoor, {0, 20}, {100, 20}), [](auto& d) { d.Strength = 255, d.LockStrength = 255; }},
+        {"FailureProbability", BoxOf(kindControlUnit, 0, 0, 20, 20), [](auto& d) { d.FailureProbability = 256; }},
     };
     for (const auto& c : cases) {
         ClearAll();
-        Tamper(c.record.Kind, AddToPlan(c.record), c.tamper);
+        AddToList(c.record);
+        Tamper(c.record.Kind, 1, c.tamper);
         TAnalys s;
         EXPECT_THROW(ExportKind(s, c.record.Kind), rt::RangeError) << c.name;
     }
@@ -126,7 +127,7 @@ TEST_F(PlanAnalysisTest, OutOfRangeFieldsEndTheImport)
 
 TEST_F(PlanAnalysisTest, OtherObjectIsAClosedLoopInCornerOrder)
 {
-    AddToPlan(BoxRecord(kindOtherObject, 200, 200, 400, 300));
+    AddToList(BoxOf(kindOtherObject, 200, 200, 400, 300));
     TAnalys s;
     ExportToAnalysis(s, OtherObjectList);
     EXPECT_EQ(SegmentsOf(s), (std::vector<TSegView>{{200, 200, 400, 200, 70, 1},
@@ -138,8 +139,8 @@ TEST_F(PlanAnalysisTest, OtherObjectIsAClosedLoopInCornerOrder)
 
 TEST_F(PlanAnalysisTest, TargetsSitAtTheMiddleOfTheFirstDiagonal)
 {
-    AddToPlan(With(BoxRecord(kindProtectedObject, 210, 110, 240, 130), [](auto& r) { r.Cost = 5000; }));
-    AddToPlan(With(BoxRecord(kindControlUnit, 10, 10, 30, 40), [](auto& r) { r.FailureProbability = 3, r.Cost = 700; }));
+    AddToList(With(BoxOf(kindProtectedObject, 210, 110, 240, 130), [](auto& r) { r.Cost = 5000; }));
+    AddToList(With(BoxOf(kindControlUnit, 10, 10, 30, 40), [](auto& r) { r.FailureProbability = 3, r.Cost = 700; }));
     TAnalys s;
     ExportToAnalysis(s, ProtectedObjectList);
     ExportToAnalysis(s, ControlUnitList);
@@ -156,7 +157,7 @@ TEST_F(PlanAnalysisTest, TargetsSitAtTheMiddleOfTheFirstDiagonal)
 
 TEST_F(PlanAnalysisTest, ReportRecordsOfMotionDetectorsHaveNoEnds)
 {
-    AddToPlan(With(StripRecord(kindMotionDetector, {100, 100}, {140, 100}), [](auto& r) { r.DetectorModel = 4; }));
+    AddToList(With(StripOf(kindMotionDetector, {100, 100}, {140, 100}), [](auto& r) { r.DetectorModel = 4; }));
     TAnalys s;
     ExportForReport(s, MotionDetectorList);
     ASSERT_EQ(s.ElementHigh(), 0);

@@ -1,4 +1,4 @@
-#include "PlanBuilder.h"
+#include "AnalysisPlans.h"
 
 #include "analysis/Report.h"
 #include "editor/Marking.h"
@@ -10,27 +10,17 @@ namespace {
 
 using Marks = std::vector<TMarkedElement>;
 
-TElementData Costing(TElementData r, int32_t cost)
-{
-    r.Cost = cost;
-    return r;
-}
-
-// Target points stay off the room's diagonals: a target on one counts as outside the corner's
-// triangle, and the loop would collapse round it.
-void RoomWithObjectInside() { AddRoomWithDoor(), AddToPlan(BoxRecord(kindProtectedObject, 300, 220, 320, 240)); }
-
 // A free-standing other object of 70 round the protected object, off the object's centre.
-void RoomWithObjectInFurniture()
+void RoomWithObjectInFurniture(TPlan& p)
 {
-    AddRoomWithDoor();
-    AddToPlan(BoxRecord(kindOtherObject, 200, 200, 400, 400));
-    AddToPlan(BoxRecord(kindProtectedObject, 220, 230, 260, 270));
+    AddRoomWithDoor(p);
+    p.Box(kindOtherObject, {200, 200}, 200, 200);
+    p.Box(kindProtectedObject, {220, 230}, 40, 40);
 }
 
 struct RunCase {
     const char* name;
-    void (*build)();
+    void (*build)(TPlan&);
     std::vector<uint8_t> targetStrengths;
     Marks marked;
     ReportTexts report;
@@ -39,13 +29,20 @@ struct RunCase {
 
 class RunAnalysisTest : public PlanAnalysisTest, public testing::WithParamInterface<RunCase> {};
 
+void PutPlanOf(void (*build)(TPlan&))
+{
+    TPlan plan;
+    build(plan);
+    PutPlan(plan);
+}
+
 } // namespace
 
 // Each plan analysed twice in a row gives the same figures and marks both times.
 TEST_P(RunAnalysisTest, StrengthsMarksAndReport)
 {
     const RunCase& c = GetParam();
-    c.build();
+    PutPlanOf(c.build);
     for (int run = 1; run <= 2; ++run) {
         SCOPED_TRACE(run);
         ResetAnalysis(Analysis);
@@ -73,33 +70,38 @@ INSTANTIATE_TEST_SUITE_P(
                 {{kindOtherObject, 1}, {kindDoor, 1}},
                 {"91", "0", "0", "0"}},
         RunCase{"TwoTargetsTakeTheWeaker",
-                [] {
-                    RoomWithObjectInFurniture();
-                    AddToPlan(BoxRecord(kindControlUnit, 420, 440, 440, 460));
+                [](TPlan& p) {
+                    RoomWithObjectInFurniture(p);
+                    p.Box(kindControlUnit, {420, 440});
                 },
                 {91, 68},
                 {{kindOtherObject, 1}, {kindDoor, 1}},
                 {"68", "0", "0", "1"}},
         RunCase{"ControlUnitsOnly",
-                [] {
-                    AddRoomWithDoor();
-                    AddToPlan(BoxRecord(kindControlUnit, 420, 440, 440, 460));
+                [](TPlan& p) {
+                    AddRoomWithDoor(p);
+                    p.Box(kindControlUnit, {420, 440});
                 },
                 {68},
                 {{kindDoor, 1}},
                 {"68", "0", "Не уст.", "1"}},
         RunCase{"TargetOutsideEveryLoop",
-                [] {
-                    AddRoomWithDoor();
-                    AddToPlan(Costing(BoxRecord(kindProtectedObject, 600, 600, 620, 620), 0));
+                [](TPlan& p) {
+                    AddRoomWithDoor(p);
+                    p.Box(kindProtectedObject, {600, 600}).Cost = 0;
                 },
                 {0},
                 {},
-                {"0", "0", "Не уст.", "0"}}));
+                {"0", "0", "Не уст.", "0"}},
+        RunCase{"DevicesOutsideTheRoom",
+                RoomWithDevicesOutside,
+                {68, 68},
+                {{kindDoor, 1}},
+                {"68", "6000", "0.5", "13"}}));
 
 TEST_F(PlanAnalysisTest, StagesAreAnnouncedInOrder)
 {
-    RoomWithObjectInside();
+    PutPlanOf(RoomWithObjectInside);
     RunAnalysis(Analysis, false);
     ShowReport(Analysis, ".");
     const std::vector<std::string> expected = {
@@ -125,7 +127,7 @@ TEST_F(PlanAnalysisTest, StagesAreAnnouncedInOrder)
 
 TEST_F(PlanAnalysisTest, WithoutTargetTheUserIsToldAndNothingIsReported)
 {
-    AddRoomWithDoor();
+    PutPlanOf(AddRoomWithDoor);
     MarkElementOfKind(kindWall, 2, false);
     ResetAnalysis(Analysis);
     EXPECT_EQ(RunAnalysis(Analysis, true), 100);
@@ -144,11 +146,11 @@ TEST_F(PlanAnalysisTest, WithoutTargetTheUserIsToldAndNothingIsReported)
 // marked, the marks of an earlier run having been cleared.
 TEST_F(PlanAnalysisTest, FailingStageSetsNoMarks)
 {
-    RoomWithObjectInside();
+    PutPlanOf(RoomWithObjectInside);
     RunAnalysis(Analysis, false);
     ASSERT_EQ(MarkedElements(), (Marks{{kindDoor, 1}}));
-    const int32_t detector = AddToPlan(StripRecord(kindMotionDetector, {300, 400}, {300, 380}));
-    Tamper(kindMotionDetector, detector, [](TElementData& d) { d.DetectorModel = 70000; });
+    AddToList(StripOf(kindMotionDetector, {300, 400}, {300, 380}));
+    Tamper(kindMotionDetector, 1, [](TElementData& d) { d.DetectorModel = 70000; });
 
     ResetAnalysis(Analysis);
     EXPECT_THROW(RunAnalysis(Analysis, false), rt::RangeError);
@@ -157,32 +159,25 @@ TEST_F(PlanAnalysisTest, FailingStageSetsNoMarks)
     EXPECT_EQ(Analysis.WeakHigh(), -1);
 }
 
-// The report counts the devices once each, whatever the zones did to the network, and the
-// control units; the protected objects only enter the ratio.
+// The report rebuilds the elements from the devices alone, one record per motion detector, and
+// writes the ratio with the separator it is given.
 TEST_F(PlanAnalysisTest, ReportRebuildsTheDevices)
 {
-    RoomWithObjectInside();
-    Tamper(kindProtectedObject, 1, [](TElementData& d) { d.Cost = 12000; });
-    TElementData window = StripRecord(kindWindow, {1000, 100}, {1080, 100});
-    window.HasGlassSensor = true, window.GlassSensorModel = 2;
-    AddToPlan(window);
-    AddToPlan(StripRecord(kindPerimeterDetector, {1000, 300}, {1200, 300}));
-    AddToPlan(StripRecord(kindMotionDetector, {1000, 600}, {1000, 640}));
-    AddToPlan(Costing(BoxRecord(kindControlUnit, 420, 440, 440, 460), 300));
-
+    PutPlanOf(RoomWithDevicesOutside);
     RunAnalysis(Analysis, false);
     const std::optional<ReportTexts> report = PrepareReport(Analysis, ",");
     ASSERT_TRUE(report);
-    // 500 + 4000 + 1200 + 300; false rates 2, 5, 5 and the unit's failure 1 combine to 87.
-    EXPECT_EQ((std::tuple{report->Edit1, report->Edit2, report->Edit3, report->Edit4}),
-              (std::tuple{"68", "6000", "0,5", "13"}));
-    EXPECT_EQ(Analysis.ElementHigh(), 3); // window, its sensor, the perimeter line, one detector record
+    EXPECT_EQ(report->Edit3, "0,5");
+    std::vector<int> kinds;
+    for (const TElRecord& e : Analysis.Elements)
+        kinds.push_back(e.Kind);
+    EXPECT_EQ(kinds, (std::vector<int>{kindWindow, kindWindow, kindPerimeterDetector, kindMotionDetector}));
 }
 
 TEST_F(PlanAnalysisTest, MarksByKindAndClearingThemAll)
 {
     for (uint8_t kind = kindWall; kind <= kindControlUnit; ++kind)
-        AddToPlan(PlacedRecord(kind, 100 * kind, 100));
+        AddToList(PlacedRecord(kind, 100 * kind, 100));
     for (uint8_t kind = 0; kind <= 9; ++kind) {
         MarkElementOfKind(kind, 1, false);
         MarkElementOfKind(kind, 2, false); // no such element

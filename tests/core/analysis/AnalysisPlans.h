@@ -1,5 +1,5 @@
 #pragma once
-// Plans built in code from the records the editor places, in the program's own lists, and a
+// Plans for the analysis, built in the program's own lists with the shared plan builder, and a
 // user interface that records what the analysis tells the user.
 #include "core/model/PlanFixture.h"
 
@@ -8,6 +8,7 @@
 #include "editor/ListOrders.h"
 #include "editor/Marking.h"
 #include "platform/UiServices.h"
+#include "project/PlanBuilder.h"
 #include "shell/StatusLine.h"
 
 #include <gtest/gtest.h>
@@ -16,41 +17,17 @@
 #include <string>
 #include <vector>
 
-// A strip of the kind, 20 thick, whose midline runs from a to b along an axis.
-inline TElementData StripRecord(uint8_t kind, TPlanPoint a, TPlanPoint b)
+// One record as the plan builder makes it: a strip with side 1-2 from `from` to `to`, 10 thick
+// on its right; a box from (x1, y1) to (x2, y2).
+inline TElementData StripOf(uint8_t kind, TPlanPoint from, TPlanPoint to)
 {
-    TElementData r = PlacedRecord(kind, 0, 0);
-    const int32_t nx = b.Y > a.Y ? -10 : b.Y < a.Y ? 10 : 0; // normal (−dy, dx) scaled to 10
-    const int32_t ny = b.X > a.X ? 10 : b.X < a.X ? -10 : 0;
-    r.setCorner(1, a.X - nx, a.Y - ny);
-    r.setCorner(2, b.X - nx, b.Y - ny);
-    r.setCorner(3, b.X + nx, b.Y + ny);
-    r.setCorner(4, a.X + nx, a.Y + ny);
-    return r;
+    TPlan p;
+    return p.Strip(kind, from, to);
 }
-
-// A box of the kind from (x1, y1) to (x2, y2), corners clockwise on the screen from the top left.
-inline TElementData BoxRecord(uint8_t kind, int32_t x1, int32_t y1, int32_t x2, int32_t y2)
+inline TElementData BoxOf(uint8_t kind, int32_t x1, int32_t y1, int32_t x2, int32_t y2)
 {
-    TElementData r = PlacedRecord(kind, 0, 0);
-    r.setCorner(1, x1, y1);
-    r.setCorner(2, x2, y1);
-    r.setCorner(3, x2, y2);
-    r.setCorner(4, x1, y2);
-    return r;
-}
-
-// Adds the record to the list of its kind; the element's number there.
-inline int32_t AddToPlan(const TElementData& r)
-{
-    int32_t number = 0;
-    ForEachListOrderA([&](auto& list) {
-        if (list.KindCode == r.Kind) {
-            list.Add(r);
-            number = list.Count;
-        }
-    });
-    return number;
+    TPlan p;
+    return p.Box(kind, {x1, y1}, x2 - x1, y2 - y1);
 }
 
 // Changes the record of a placed element behind the editor's back, as a crafted file would.
@@ -64,17 +41,40 @@ inline void Tamper(uint8_t kind, int32_t number, const std::function<void(TEleme
 
 inline void PrintTo(const TMarkedElement& m, std::ostream* os) { *os << "kind " << int(m.Kind) << " #" << m.Number; }
 
-// The room of the worked example: four walls of strength 90 round (100, 100)–(500, 500) whose
-// ends meet within 11, and a door of 68 filling a gap in the bottom wall from x 260 to 340.
-// Returns the door's number.
-inline int32_t AddRoomWithDoor()
+// The room of the worked example: walls of strength 90 drawn clockwise round (100, 100)–(500, 500),
+// their midlines 5 inside, so that the ends meet within 11 at the corners, and a door of 68
+// filling a gap in the bottom side from x 340 to 260 (door number 1).
+inline void AddRoomWithDoor(TPlan& p)
 {
-    AddToPlan(StripRecord(kindWall, {100, 100}, {500, 100}));
-    AddToPlan(StripRecord(kindWall, {500, 100}, {500, 500}));
-    AddToPlan(StripRecord(kindWall, {500, 500}, {340, 500}));
-    AddToPlan(StripRecord(kindWall, {260, 500}, {100, 500}));
-    AddToPlan(StripRecord(kindWall, {100, 500}, {100, 100}));
-    return AddToPlan(StripRecord(kindDoor, {340, 500}, {260, 500}));
+    p.Strip(kindWall, {100, 100}, {500, 100});
+    p.Strip(kindWall, {500, 100}, {500, 500});
+    p.Strip(kindWall, {500, 500}, {340, 500});
+    p.Strip(kindDoor, {340, 500}, {260, 500});
+    p.Strip(kindWall, {260, 500}, {100, 500});
+    p.Strip(kindWall, {100, 500}, {100, 100});
+}
+
+// Target points stay off the room's diagonals: a target on one counts as outside the corner's
+// triangle, and the loop would collapse round it.
+inline void RoomWithObjectInside(TPlan& p)
+{
+    AddRoomWithDoor(p);
+    p.Box(kindProtectedObject, {300, 220});
+}
+
+// The room with its protected object (cost 12000) and a control unit (cost 300) inside, and
+// devices far outside it that only the report counts: a window with sensor model 2, perimeter
+// line model 1 and motion detector model 1. Both targets have 68; the figures are 68, 6000
+// (500 + 4000 + 1200 + 300), 0.5 and 13 (false rates 2, 5, 5 and the unit's 1 leave 87).
+inline void RoomWithDevicesOutside(TPlan& p)
+{
+    AddRoomWithDoor(p);
+    p.Box(kindProtectedObject, {300, 220}).Cost = 12000;
+    TElementData& window = p.Strip(kindWindow, {1000, 100}, {1080, 100});
+    window.HasGlassSensor = true, window.GlassSensorModel = 2;
+    p.Strip(kindPerimeterDetector, {1000, 300}, {1200, 300});
+    p.Strip(kindMotionDetector, {1000, 600}, {1000, 640});
+    p.Box(kindControlUnit, {420, 440}).Cost = 300;
 }
 
 class RecordingUi : public UiServices {
