@@ -58,11 +58,11 @@ uint8_t RunAnalysis(TAnalys& s, bool draw, std::vector<uint8_t>* targetStrengths
     ExportToAnalysis(s, ProtectedObjectList);
     PutMessageOnStateline("Подготавливаем структуры для нового анализа");
     ExportToAnalysis(s, ControlUnitList);
+    // Without a target the loop below does nothing: the system counts as 100 and nothing is marked.
     uint8_t result = 100;
-    if (s.TargetHigh() == -1) {
+    if (s.TargetHigh() == -1)
         Ui().ShowInfo("Модель системы охраны должна включать хотя бы один охраняемый объект",
                       "Отсутствует объект охраны");
-    }
     for (int32_t t = 0; t <= s.TargetHigh(); ++t) {
         BuildNetwork(s);
         PutMessageOnStateline("Последовательно-параллельное преобразование");
