@@ -18,6 +18,10 @@
     X("new-example", RunNewExample, "<name> -o <out.skv>", "write a sample plan as a project file") \
     X("waves", RunWaves, "<file.skv> --ticks N [--extent W H] [-o <frame.png>]",                   \
       "run the wave display for N ticks; print the waves and points alive as JSON")              \
+    X("network", RunNetwork, "<file.skv> [--stage import|touching|crossing|join]",                   \
+      "print the analysis network built from the plan up to a stage (default join) as JSON")       \
+    X("analyze", RunAnalyze, "<file.skv>",                                                          \
+      "run the strength analysis; print target strengths, report, weak and marked elements")      \
     /* end of the table */
 
 #define KVARSEL_CLI_DECLARE(name, run, arguments, summary) int run(const TCliArgs& args, std::ostream& out);

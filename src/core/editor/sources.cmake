@@ -3,6 +3,7 @@ list(APPEND CORE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/EditorDrag.cpp
   ${CMAKE_CURRENT_LIST_DIR}/EditorMouse.cpp
   ${CMAKE_CURRENT_LIST_DIR}/EditorRedraw.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Marking.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PaletteControls.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Placing.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PropertySync.cpp
