@@ -1,16 +1,17 @@
 // render: the plan of a project file as a PNG picture, drawn as the canvas shows it in edit mode.
 #include "Commands.h"
 #include "Options.h"
+#include "Png.h"
+
+#include "analysis/AnalysisState.h"
+#include "analysis/Pipeline.h"
 
 #include "editor/EditorActions.h"
 #include "editor/ListOrders.h"
 #include "editor/SaveLoad.h"
-#include "platform/BinaryFile.h"
 #include "surface/DrawSurface.h"
 
-#include <QBuffer>
-
-#include <stdexcept>
+#include <algorithm>
 
 namespace {
 
@@ -18,13 +19,19 @@ struct TRenderOptions {
     std::string Input;
     std::string Output;
     uint8_t Scale = 1;
+    bool Analysis = false; // run the strength analysis first, so its warning marks show
 };
 
-TRenderOptions ParseRenderOptions(const TCliArgs& args)
+TRenderOptions ParseRenderOptions(TCliArgs args)
 {
+    const auto flag = std::ranges::find(args, std::string("--analysis"));
+    const bool analysis = flag != args.end();
+    if (analysis)
+        args.erase(flag);
     const TCliOptions options = ParseOptions(args, {"-o", "--scale"});
     RequireArgCount(options.Positional, 1, 1);
     TRenderOptions o{options.Positional[0], options.Required("-o")};
+    o.Analysis = analysis;
     if (const auto scale = options.Value("--scale")) {
         if (*scale != "1" && *scale != "2" && *scale != "4")
             throw UsageError("--scale must be 1, 2 or 4");
@@ -39,6 +46,10 @@ void PreparePlan(const TRenderOptions& o)
     ClearAll();
     LoadProject(o.Input);
     ForEachListOrderB([](auto& list) { list.UnselectAll(); });
+    if (o.Analysis) {
+        ResetAnalysis(Analysis);
+        RunAnalysis(Analysis, false);
+    }
 }
 
 // The canvas in edit mode: a fresh surface at the scale, the grid as background, the plan over it.
@@ -51,18 +62,6 @@ QImage DrawPlan(const TRenderOptions& o)
     DrawSurface.DrawBackground(GridColour);
     RedrawAll();
     return DrawSurface.FrontBitmap;
-}
-
-void WritePng(const QImage& image, const std::string& path)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    if (!image.save(&buffer, "PNG"))
-        throw std::runtime_error("The picture could not be encoded as PNG");
-    rt::BinaryFile file(path, rt::BinaryFile::Mode::Create);
-    file.write(bytes.constData(), static_cast<std::size_t>(bytes.size()));
-    file.close();
 }
 
 } // namespace

@@ -1,10 +1,10 @@
 // waves: runs the wave display on a project for a number of ticks, headless.
 #include "Commands.h"
 #include "Json.h"
+#include "Png.h"
 
 #include "editor/EditorActions.h"
 #include "editor/SaveLoad.h"
-#include "platform/Errors.h"
 #include "surface/DrawSurface.h"
 #include "waves/Animation.h"
 #include "waves/Waves.h"
@@ -75,8 +75,8 @@ int RunWaves(const TCliArgs& args, std::ostream& out)
     int32_t counter = 10000;
     for (int32_t i = 0; i < o.Ticks; ++i)
         WaveAnimationStep(counter);
-    if (o.Frame && !DrawSurface.FrontBitmap.save(QString::fromStdString(*o.Frame), "PNG"))
-        throw rt::IoError(rt::FileAccessDeniedText);
+    if (o.Frame)
+        WritePng(DrawSurface.FrontBitmap, *o.Frame);
     WriteJson(out, QJsonObject{{"ticks", o.Ticks},
                                {"waves", static_cast<qint64>(WaveList.Waves.size())},
                                {"points", static_cast<qint64>(WaveList.PointCount())}});

@@ -4,6 +4,7 @@
 
 #include "editor/SaveLoad.h"
 
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -111,3 +112,27 @@ TEST_F(AnalysisCliTest, NetworkStopsAtTheStageAsked)
     EXPECT_EQ(wrong.Status, 2);
     EXPECT_TRUE(wrong.Err.startsWith("kvarsel-cli network: unknown stage 'reduce'")) << wrong.Err.toStdString();
 }
+
+namespace {
+
+// The sample room's door (bottom side, x 220..280) is its weakest piece: only after an analysis
+// does a red warning triangle stand on it.
+TEST(CliRenderAnalysis, WarningMarksShowOnlyAfterTheAnalysis)
+{
+    QTemporaryDir dir;
+    auto redPixelsNearTheDoor = [&](const QStringList& extra) {
+        const QString out = dir.filePath("plan.png");
+        const CliRun r = RunBinary(QStringList{"render", KVARSEL_EXAMPLES_DIR "/room.skv", "-o", out} + extra);
+        EXPECT_EQ(r.Status, 0) << r.Err.toStdString();
+        const QImage image(out);
+        int red = 0;
+        for (int y = 325; y < image.height(); ++y)
+            for (int x = 230; x < 280; ++x)
+                red += image.pixel(x, y) == qRgb(255, 0, 0);
+        return red;
+    };
+    EXPECT_EQ(redPixelsNearTheDoor({}), 0);
+    EXPECT_GT(redPixelsNearTheDoor({"--analysis"}), 10);
+}
+
+} // namespace
