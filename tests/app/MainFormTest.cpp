@@ -1,7 +1,7 @@
 // The main window: two-stage start-up, shutdown order, and commands that end in an error.
 #include "AddParamForm.h"
 #include "MainForm.h"
-#include "SpinEdit.h"
+#include "SpinBox.h"
 #include "QtUiServices.h"
 #include "ScriptedUi.h"
 #include "editor/Editor.h"
