@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QThread>
 
@@ -51,7 +52,11 @@ std::optional<std::string> QtUiServices::askFileName(bool save, const std::strin
     dialog.setDefaultSuffix(ext);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
-    return WithDefaultExtension(dialog.selectedFiles().first(), ext).toStdString();
+    const QString chosen = WithDefaultExtension(dialog.selectedFiles().first(), ext);
+    // Like the platform's dialogs: the next one starts where the user last chose a file. The
+    // open and save-as commands put the folder back themselves.
+    QDir::setCurrent(QFileInfo(chosen).absolutePath());
+    return chosen.toStdString();
 }
 
 std::optional<std::string> QtUiServices::AskOpenFileName(const std::string& filter, const std::string& defaultExt)

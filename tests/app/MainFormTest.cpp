@@ -3,6 +3,7 @@
 #include "MainForm.h"
 #include "SpinBox.h"
 #include "QtUiServices.h"
+#include "RunFolder.h"
 #include "ScriptedUi.h"
 #include "editor/Editor.h"
 #include "shell/StatusLine.h"
@@ -22,29 +23,6 @@
 #include <functional>
 
 namespace {
-
-// A run folder with the pictures and a default settings file, and an empty settings folder.
-struct RunFolder {
-    QTemporaryDir dir;
-    TStartupFiles files;
-
-    explicit RunFolder(bool withToolbarPicture = true)
-    {
-        files.ToolbarPicture = dir.filePath("SpeedBar.bmp");
-        files.SplashPicture = dir.filePath("logo.bmp");
-        files.SettingsSource = dir.filePath("kvarsel.ini");
-        files.SettingsDir = dir.filePath("config/kvarsel");
-        if (withToolbarPicture) {
-            QImage picture(16, 16, QImage::Format_RGB32);
-            picture.fill(Qt::gray);
-            picture.save(files.ToolbarPicture, "BMP");
-        }
-        QFile ini(files.SettingsSource);
-        if (ini.open(QIODevice::WriteOnly))
-            ini.write("[MainForm]\n");
-    }
-    QString settingsFile() const { return files.SettingsDir + "/vornak.ini"; }
-};
 
 // Records what start-up and shutdown ask of the main window.
 class RecordingWindows : public TShellWindows {
