@@ -6,6 +6,7 @@
 
 struct TBandRect {
     int32_t X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
+    bool operator==(const TBandRect&) const = default;
 };
 
 struct TEditor {

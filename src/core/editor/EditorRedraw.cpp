@@ -1,25 +1,10 @@
 // Drawing the plan, the status text and the operations on all lists at once.
 #include "editor/Editor.h"
 #include "editor/EditorActions.h"
+#include "editor/EditorDrag.h"
 #include "editor/ListOrders.h"
 #include "platform/Text.h"
 #include "surface/DrawSurface.h"
-
-namespace {
-
-void DrawBand()
-{
-    if (!Editor.BandActive)
-        return;
-    const TBandRect& b = Editor.BandRect;
-    const TColor grey = RGB(150, 150, 150);
-    DrawSurface.DrawLine(b.X1, b.Y1, b.X2, b.Y1, psSolid, grey);
-    DrawSurface.DrawLine(b.X2, b.Y1, b.X2, b.Y2, psSolid, grey);
-    DrawSurface.DrawLine(b.X2, b.Y2, b.X1, b.Y2, psSolid, grey);
-    DrawSurface.DrawLine(b.X1, b.Y2, b.X1, b.Y1, psSolid, grey);
-}
-
-} // namespace
 
 void RedrawAll()
 {
@@ -41,6 +26,8 @@ void UnselectAllAndRedraw()
 void ClearAll()
 {
     ForEachListOrderA([](auto& list) { list.Clear(); });
+    // The element the pages showed is gone; its number may come back with the next plan.
+    PagesFilled = false;
 }
 
 void DeleteSelection()

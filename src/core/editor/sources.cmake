@@ -7,3 +7,10 @@ list(APPEND CORE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/EditorRedraw.cpp
   ${CMAKE_CURRENT_LIST_DIR}/WaveQuery.cpp
 )
+list(APPEND CORE_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/EditorDrag.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/EditorMouse.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Placing.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PropertySync.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PropertySyncTable.cpp
+)

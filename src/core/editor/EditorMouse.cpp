@@ -1,0 +1,114 @@
+// The mouse and key events of the plan window.
+#include "editor/Editor.h"
+#include "editor/EditorActions.h"
+#include "editor/EditorDrag.h"
+#include "editor/ListOrders.h"
+#include "editor/Placing.h"
+#include "editor/SForm.h"
+#include "platform/Checked.h"
+#include "platform/UiServices.h"
+#include "shell/StatusLine.h"
+
+#include <algorithm>
+
+namespace {
+
+// A press with the edit tool: select, start a drag, a band or a rotation.
+void EditPress(TMouseButton button, int32_t x, int32_t y)
+{
+    ApplyPages();
+    if (!Editor.ShiftHeld) {
+        // A single selection is dropped before the press is examined; a multiple one stays so
+        // that a press on one of its members moves them all.
+        int32_t n = 0;
+        ForEachListOrderB([&](auto& list) { n = rt::add(n, list.GetSelected(SelectedNumber, WorkRecord)); });
+        if (n == 1)
+            ForEachListOrderA([](auto& list) { list.UnselectAll(); });
+    }
+    const bool hit = AnyListOrderA([&](auto& list) { return list.SelectAt(x, y); });
+    // The list remembers the grip whichever button was pressed.
+    const bool grip = AnyListOrderA([&](auto& list) { return list.HitGrip(x, y); });
+
+    if (button == TMouseButton::Left) {
+        if (!grip && !hit)
+            StartBand(x, y);
+        if (hit) {
+            FillPages();
+        } else {
+            SelectForm.TabbedNotebook1.SetPageIndex(0);
+            SelectForm.TabbedNotebook2.SetPageIndex(0);
+        }
+        if (!grip)
+            ForEachListOrderA([](auto& list) { list.BeginMove(); });
+        ForEachListOrderA([&](auto& list) { list.SetLastPos(x, y); });
+    }
+    if (button == TMouseButton::Right && !grip)
+        ForEachListOrderA([&](auto& list) { list.RotateSelected(x, y); });
+}
+
+int32_t checkedAbs(int32_t v) { return v < 0 ? rt::sub(0, v) : v; }
+
+} // namespace
+
+void MouseDown(TMouseButton button, int32_t x, int32_t y)
+{
+    if (SelectForm.EditToolDown())
+        EditPress(button, x, y);
+    // Placing hands back to the edit tool and releases the placing tool, so this places at
+    // most one element of each tool group.
+    while (const uint8_t kind = SelectForm.DownPlacingKind())
+        PlaceElement(kind, x, y);
+    RedrawAll();
+    Editor.ButtonHeld = true;
+    Editor.DownSum = rt::add(x, y);
+}
+
+void MouseMove(int32_t x, int32_t y)
+{
+    if (Editor.ButtonHeld) {
+        Ui().Sleep(10);
+        ForEachListOrderA([&](auto& list) { list.DragGrip(x, y); });
+        if (MoveAllowed(x, y)) {
+            UpdateBand(x, y);
+            if (!Editor.BandActive)
+                ForEachListOrderA([&](auto& list) { list.MoveSelected(x, y); });
+        }
+        RedrawAll();
+    }
+    SetStateLineText(TextAt(x, y));
+}
+
+void MouseUp(TMouseButton button, int32_t x, int32_t y)
+{
+    ForEachListOrderA([](auto& list) {
+        list.EndDrag();
+        list.RecomputeSelected();
+    });
+    Editor.ButtonHeld = false;
+    x = std::max(x, 5);
+    y = std::max(y, 5);
+    // A click rather than a drag: the sums of the coordinates are compared, not a distance.
+    if (!Editor.ShiftHeld && button == TMouseButton::Left &&
+        checkedAbs(rt::sub(rt::sub(Editor.DownSum, x), y)) <= 5) {
+        ForEachListOrderA([](auto& list) { list.UnselectAll(); });
+        ForEachListOrderA([&](auto& list) { list.SelectAt(x, y); });
+    }
+    Editor.BandActive = false;
+    RedrawAll();
+}
+
+void KeyDown(int key, unsigned modifiers)
+{
+    if (modifiers == ssShift)
+        Editor.ShiftHeld = true;
+    else if (modifiers == ssCtrl)
+        Editor.CtrlHeld = true;
+    if (key == VK_DELETE)
+        DeleteSelection();
+}
+
+void KeyUp()
+{
+    Editor.ShiftHeld = false;
+    Editor.CtrlHeld = false;
+}

@@ -1,0 +1,31 @@
+#include "editor/Placing.h"
+
+#include "editor/EditorActions.h"
+#include "editor/PropertySync.h"
+#include "editor/SForm.h"
+#include "model/ElementKinds.h"
+#include "platform/Checked.h"
+
+void PlaceElement(uint8_t kind, int32_t x, int32_t y)
+{
+    // WorkRecord is rebuilt below: values still pending on the pages go to the element they
+    // show first, so that a later apply cannot write them into another element.
+    ApplyPages();
+
+    const TPlacement p = PlacementOf(kind);
+    WorkRecord.Kind = kind;
+    ReadPageControls(kind, WorkRecord);
+    if (p.FixedColour)
+        WorkRecord.Colour = p.Colour;
+    const int32_t right = rt::add(x, p.Width), bottom = rt::add(y, p.Height);
+    WorkRecord.setCorner(1, x, y);
+    WorkRecord.setCorner(2, right, y);
+    WorkRecord.setCorner(3, right, bottom);
+    WorkRecord.setCorner(4, x, bottom);
+    ForListOfKind(kind, [](auto& list) { list.Add(WorkRecord); });
+
+    if (kind >= kindMotionDetector)
+        SelectForm.RoomEditMode.SetDown();
+    SelectForm.MouseButton1.SetDown();
+    SelectForm.TabbedNotebook2.SetPageIndex(0);
+}
