@@ -17,11 +17,21 @@ namespace {
 
 QString text(const std::string& s) { return QString::fromStdString(s); }
 
+// The palette is narrow: every control takes the page's width, whatever its own size hint.
+template <class W>
+W* fitted(W* widget)
+{
+    widget->setSizePolicy(QSizePolicy::Ignored, widget->sizePolicy().verticalPolicy());
+    return widget;
+}
+
 QLabel* addLabel(QBoxLayout* layout, const char* name, const std::string& caption)
 {
     if (caption.empty())
         return nullptr;
-    auto* label = new QLabel(text(caption));
+    // Lines break where the caption breaks them; wrapping would make every page as tall as the
+    // tallest one.
+    auto* label = fitted(new QLabel(text(caption)));
     label->setObjectName(QString(name) + "Label");
     layout->addWidget(label);
     return label;
@@ -59,7 +69,7 @@ public:
     TSpinView(const char* name, TSpinEdit& c, QBoxLayout* layout, const TUserChange& change) : c_(c)
     {
         label_ = addLabel(layout, name, c.Label);
-        spin_ = new TPaletteSpinBox;
+        spin_ = fitted(new TPaletteSpinBox);
         spin_->setObjectName(name);
         spin_->SetMaxChars(c.MaxLength);
         spin_->setReadOnly(!c.Typeable);
@@ -95,7 +105,7 @@ class TCheckView : public TControlView {
 public:
     TCheckView(const char* name, TCheckBox& c, QBoxLayout* layout, const TUserChange& change) : c_(c)
     {
-        box_ = new QCheckBox(text(c.Caption));
+        box_ = fitted(new QCheckBox(text(c.Caption)));
         box_->setObjectName(name);
         layout->addWidget(box_);
         QObject::connect(box_, &QCheckBox::clicked, box_, [this, change] { change([this] { c_.Click(); }); });
@@ -119,13 +129,11 @@ public:
     TComboView(const char* name, TComboBox& c, QBoxLayout* layout, const TUserChange& change) : c_(c)
     {
         label_ = addLabel(layout, name, c.Label);
-        box_ = new QComboBox;
+        box_ = fitted(new QComboBox);
         box_->setObjectName(name);
         box_->setEditable(true);
         box_->setInsertPolicy(QComboBox::NoInsert);
         box_->setCompleter(nullptr); // completion would show an item the core did not choose
-        box_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-        box_->setMinimumContentsLength(4);
         layout->addWidget(box_);
         QObject::connect(box_, &QComboBox::activated, box_,
                          [this, change](int index) { change([this, index] { c_.Select(index); }); });
@@ -152,6 +160,8 @@ public:
             box_->setCurrentIndex(c_.ItemIndex);
         if (box_->currentText() != text(c_.Text))
             box_->setEditText(text(c_.Text));
+        if (!box_->lineEdit()->hasFocus())
+            box_->lineEdit()->setCursorPosition(0); // a long item shows its beginning
     }
 
 private:
@@ -177,7 +187,7 @@ public:
     TColourView(const char* name, TColorBox& c, QBoxLayout* layout, const TUserChange& change) : c_(c)
     {
         label_ = addLabel(layout, name, c.Label);
-        box_ = new QComboBox;
+        box_ = fitted(new QComboBox);
         box_->setObjectName(name);
         for (const TStandardColour& s : StandardColours)
             box_->addItem(swatch(s.Colour), QString::fromUtf8(s.Name), s.Colour);
@@ -216,7 +226,7 @@ public:
     {
         label_ = new QLabel;
         label_->setObjectName(name);
-        auto* scroll = new QScrollArea;
+        auto* scroll = fitted(new QScrollArea);
         scroll->setObjectName(QString(name) + "Scroll");
         scroll->setWidget(label_);
         scroll->setWidgetResizable(true);
@@ -236,7 +246,7 @@ class TEditView : public TControlView {
 public:
     TEditView(const char* name, TEdit& c, QBoxLayout* layout) : c_(c)
     {
-        edit_ = new QLineEdit;
+        edit_ = fitted(new QLineEdit);
         edit_->setObjectName(name);
         edit_->setReadOnly(true);
         layout->addWidget(edit_);
@@ -258,7 +268,7 @@ class TButtonView : public TControlView {
 public:
     TButtonView(const char* name, TButton& c, QBoxLayout* layout, const TUserChange& change) : c_(c)
     {
-        button_ = new QPushButton(text(c.Caption));
+        button_ = fitted(new QPushButton(text(c.Caption)));
         button_->setObjectName(name);
         layout->addWidget(button_);
         QObject::connect(button_, &QPushButton::clicked, button_,
@@ -304,7 +314,7 @@ TPalettePage::TPalettePage(const std::vector<TPageItem>& items, const TUserChang
             currentGroup = item.Group;
             into = column;
             if (currentGroup) {
-                auto* frame = new QGroupBox(text(currentGroup->Caption));
+                auto* frame = fitted(new QGroupBox(text(currentGroup->Caption)));
                 column->addWidget(frame);
                 into = new QVBoxLayout(frame);
                 into->setContentsMargins(4, 2, 4, 4);

@@ -7,6 +7,7 @@
 #include <QScrollArea>
 #include <QSignalBlocker>
 #include <QStackedWidget>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -69,6 +70,10 @@ TSelectFormView::TSelectFormView(std::function<void()> changed, QWidget* parent)
     tabbedNotebook1_ = new QTabWidget;
     tabbedNotebook1_->setObjectName("TabbedNotebook1");
     tabbedNotebook1_->setDocumentMode(true);
+    // Both tabs side by side in the narrow window, as the design has them.
+    tabbedNotebook1_->tabBar()->setUsesScrollButtons(false);
+    tabbedNotebook1_->tabBar()->setExpanding(true);
+    tabbedNotebook1_->tabBar()->setStyleSheet("QTabBar::tab { padding: 3px 2px; }");
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->addWidget(tabbedNotebook1_);

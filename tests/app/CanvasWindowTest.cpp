@@ -23,7 +23,7 @@ void placeWall(const Program& p, QPoint at)
 
 const TWall1& onlyWall()
 {
-    return *WallList.Items.at(0);
+    return *WallList.Elements().begin();
 }
 
 } // namespace
@@ -35,7 +35,7 @@ private slots:
     {
         Program p;
         placeWall(p, {52, 57});
-        QCOMPARE(WallList.Items.size(), std::size_t(1));
+        QCOMPARE(WallList.Size(), std::size_t(1));
         const TWall1& wall = onlyWall();
         QCOMPARE(wall.Corner(1), (TPlanPoint{50, 50})); // snapped to the grid
         QCOMPARE(wall.Corner(3), (TPlanPoint{90, 60}));
@@ -49,7 +49,9 @@ private slots:
         QCOMPARE(p.statusText(), WallAt90);
         p.moveOnCanvas({150, 150});
         QCOMPARE(p.statusText(), QString());
-        // The plan on screen shows the wall in its colour (black at the start).
+        // The plan on screen shows the wall, once unselected, in its colour (black at the start).
+        QCOMPARE(p.paintBox()->Shown().pixelColor(70, 55), QColor(Qt::white));
+        p.clickCanvas({200, 200});
         QCOMPARE(p.paintBox()->Shown().pixelColor(70, 55), QColor(Qt::black));
     }
 
@@ -88,7 +90,8 @@ private slots:
         // A modifier key counts itself, whatever the platform reports with its own press.
         QTest::newRow("Shift alone") << int(Qt::Key_Shift) << 0 << true << false << false;
         QTest::newRow("Ctrl alone") << int(Qt::Key_Control) << int(Qt::ControlModifier) << false << true << false;
-        QTest::newRow("Ctrl with Shift") << int(Qt::Key_Control) << int(Qt::ShiftModifier) << false << false << false;
+        // Shift goes down first and counts; Ctrl with it is no modifier set the editor knows.
+        QTest::newRow("Shift, then Ctrl") << int(Qt::Key_Control) << int(Qt::ShiftModifier) << true << false << false;
         QTest::newRow("Shift+Delete") << int(Qt::Key_Delete) << int(Qt::ShiftModifier) << true << false << true;
     }
 
@@ -100,11 +103,11 @@ private slots:
         QFETCH(bool, ctrlHeld);
         QFETCH(bool, wallDeleted);
         Program p;
-        placeWall(p, {50, 50}); // placed and selected
+        placeWall(p, {52, 57}); // placed, and selected by the click
         QTest::keyPress(p.paintBox(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         QCOMPARE(Editor.ShiftHeld, shiftHeld);
         QCOMPARE(Editor.CtrlHeld, ctrlHeld);
-        QCOMPARE(WallList.Items.empty(), wallDeleted);
+        QCOMPARE(WallList.Empty(), wallDeleted);
         QTest::keyRelease(p.paintBox(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         QVERIFY(!Editor.ShiftHeld && !Editor.CtrlHeld);
     }
@@ -195,7 +198,7 @@ private slots:
         QVERIFY(!runTimer->isActive());
         QVERIFY(!DrawSurface.Alive());
         QVERIFY(DrawSurface.View == nullptr);
-        QVERIFY(WallList.Items.empty());
+        QVERIFY(WallList.Empty());
         const int32_t ticks = MainForm1.TickCounter;
         QTest::qWait(60);
         QCOMPARE(MainForm1.TickCounter, ticks);

@@ -46,7 +46,7 @@ private slots:
     {
         Program p;
         placeMotionDetector(p, {100, 100});
-        QCOMPARE(MotionDetectorList.Items.size(), std::size_t(1));
+        QCOMPARE(MotionDetectorList.Size(), std::size_t(1));
         p.click("SpeedButton2");
 
         p.click("RunButton");

@@ -123,11 +123,17 @@ QStringList mismatches(const Program& p)
 
 void showDevices(Program& p) { p.find<QTabWidget>("TabbedNotebook1")->setCurrentIndex(1); }
 
+// Replaces the text of the field by typing, one key per character (any alphabet).
 void typeInto(QWidget* w, const QString& text)
 {
     w->setFocus();
     QTest::keyClick(w, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(w, text);
+    for (const QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(w, &press);
+        QApplication::sendEvent(w, &release);
+    }
 }
 
 } // namespace
@@ -146,10 +152,14 @@ private slots:
                                       << Observe([] { return q(SelectForm.MoveDetModel.Caption); })
                                       << "MoveDetModel" << QStringList{};
         QTest::newRow("code lock enables its fields")
-            << Steps([](Program& p) { p.click("CodeLock"); })
+            << Steps([](Program& p) {
+                   p.click("DoorButton1");
+                   p.click("CodeLock");
+               })
             << Observe([] { return QString::number(SelectForm.AttemptCode.IsEnabled()); }) << "1" << QStringList{};
         QTest::newRow("code lock twice greys them again, values kept")
             << Steps([](Program& p) {
+                   p.click("DoorButton1");
                    p.click("CodeLock");
                    p.find<QSpinBox>("KeyLench")->stepBy(2);
                    p.click("CodeLock");
@@ -157,23 +167,41 @@ private slots:
             << Observe([] { return QString("%1 %2").arg(SelectForm.KeyLench.IsEnabled()).arg(SelectForm.KeyLench.Value); })
             << "0 8" << QStringList{};
         QTest::newRow("glass sensor enables the model")
-            << Steps([](Program& p) { p.click("WindowSensor"); })
+            << Steps([](Program& p) {
+                   p.click("WindowButton1");
+                   p.click("WindowSensor");
+               })
             << Observe([] { return QString::number(SelectForm.ModelID.IsEnabled()); }) << "1" << QStringList{};
         QTest::newRow("excessive cost greys the cost")
-            << Steps([](Program& p) { p.click("BigCostCheck"); })
+            << Steps([](Program& p) {
+                   p.click("ExpensiveBoxButton1");
+                   p.click("BigCostCheck");
+               })
             << Observe([] { return QString::number(SelectForm.CostObject.IsEnabled()); }) << "0" << QStringList{};
         QTest::newRow("a material typed")
-            << Steps([](Program& p) { typeInto(p.find<QComboBox>("WallMaterial"), "бетон"); })
+            << Steps([](Program& p) {
+                   p.click("WallButton1");
+                   typeInto(p.find<QComboBox>("WallMaterial"), "бетон");
+               })
             << Observe([] { return QString::number(SelectForm.WallMaterial.ItemIndex); }) << "1" << QStringList{};
         QTest::newRow("a text that is no material")
-            << Steps([](Program& p) { typeInto(p.find<QComboBox>("WallMaterial"), "камень"); })
+            << Steps([](Program& p) {
+                   p.click("WallButton1");
+                   typeInto(p.find<QComboBox>("WallMaterial"), "камень");
+               })
             << Observe([] { return QString("%1 %2").arg(SelectForm.WallMaterial.ItemIndex).arg(q(SelectForm.WallMaterial.Text)); })
             << "-1 камень" << QStringList{};
         QTest::newRow("a material from the list")
-            << Steps([](Program& p) { QTest::keyClick(p.find<QComboBox>("MaterialWindow"), Qt::Key_Down); })
+            << Steps([](Program& p) {
+                   p.click("WindowButton1");
+                   QTest::keyClick(p.find<QComboBox>("MaterialWindow"), Qt::Key_Down);
+               })
             << Observe([] { return QString::number(SelectForm.MaterialWindow.ItemIndex); }) << "1" << QStringList{};
         QTest::newRow("a colour from the list")
-            << Steps([](Program& p) { QTest::keyClick(p.find<QComboBox>("WallColor"), Qt::Key_Down); })
+            << Steps([](Program& p) {
+                   p.click("WallButton1");
+                   QTest::keyClick(p.find<QComboBox>("WallColor"), Qt::Key_Down);
+               })
             << Observe([] { return QString::number(SelectForm.WallColor.Colour == RGB(128, 0, 0)); }) << "1"
             << QStringList{};
         QTest::newRow("a colour set by the program that is no standard one")
@@ -184,7 +212,10 @@ private slots:
             << Observe([] { return QString::number(SelectForm.ColorFourBox.Colour); }) << QString::number(RGB(1, 2, 3))
             << QStringList{};
         QTest::newRow("a spin edit typed beyond its limit")
-            << Steps([](Program& p) { typeInto(p.find<QSpinBox>("CostObject"), "9999999999"); })
+            << Steps([](Program& p) {
+                   p.click("ExpensiveBoxButton1");
+                   typeInto(p.find<QSpinBox>("CostObject"), "9999999999");
+               })
             << Observe([] { return QString::number(SelectForm.CostObject.Value); }) << "100000000" << QStringList{};
         QTest::newRow("wall, then motion detectors")
             << Steps([](Program& p) {
@@ -230,6 +261,9 @@ private slots:
         for (const std::string& e : p.ui.Errors)
             shownErrors << q(e);
         QCOMPARE(shownErrors, errors);
+        // A field shows what is typed into it until the user leaves it.
+        if (QWidget* focused = QApplication::focusWidget())
+            focused->clearFocus();
         QCOMPARE(mismatches(p), QStringList{});
     }
 

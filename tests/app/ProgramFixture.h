@@ -65,7 +65,13 @@ public:
     {
         QTest::mouseClick(paintBox(), button, {}, pixel);
     }
-    void moveOnCanvas(QPoint pixel) const { QTest::mouseMove(paintBox(), pixel); }
+    // A move without a button (sent directly: a test's cursor may already stand there).
+    void moveOnCanvas(QPoint pixel) const
+    {
+        QMouseEvent move(QEvent::MouseMove, pixel, paintBox()->mapToGlobal(pixel), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(paintBox(), &move);
+    }
     QString statusText() const { return find<QLabel>("StatusPanel0")->text(); }
 
     RunFolder run;

@@ -23,10 +23,7 @@ const QString OpenDialog = "open Sekvor|*.SKV skv";
 std::vector<TElementData> planRecords()
 {
     std::vector<TElementData> records;
-    ForEachListOrderB([&](auto& list) {
-        for (const auto& e : list.Items)
-            records.push_back(e->Data);
-    });
+    ForEachListOrderB([&](auto& list) { list.ForEach([&](const auto& e) { records.push_back(e.Data); }); });
     return records;
 }
 
@@ -153,8 +150,8 @@ private slots:
         QCOMPARE(p.ui.Calls, calls);
         QCOMPARE(QFileInfo::exists(toSave), saved);
         if (loaded) {
-            QCOMPARE(DoorList.Items.size(), std::size_t(1));
-            QVERIFY(WallList.Items.empty());
+            QCOMPARE(DoorList.Size(), std::size_t(1));
+            QVERIFY(WallList.Empty());
             QCOMPARE(p.form->CanvasWindow()->windowTitle(), QString("Дверь"));
         } else {
             QVERIFY(planRecords() == plan);
