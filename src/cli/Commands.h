@@ -13,6 +13,9 @@
 //     X(name on the command line, function, arguments for the usage line, summary)
 #define KVARSEL_CLI_COMMANDS(X)                                                                     \
     X("catalogue", RunCatalogue, "", "print every model of the built-in detector catalogue as JSON") \
+    X("info", RunInfo, "<file.skv>", "print the project parameters and every element as JSON")        \
+    X("render", RunRender, "<file.skv> -o <out.png> [--scale 1|2|4]", "draw the plan as a PNG picture") \
+    X("new-example", RunNewExample, "<name> -o <out.skv>", "write a sample plan as a project file") \
     /* end of the table */
 
 #define KVARSEL_CLI_DECLARE(name, run, arguments, summary) int run(const TCliArgs& args, std::ostream& out);

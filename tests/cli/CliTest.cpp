@@ -1,4 +1,5 @@
 #include "Cli.h"
+#include "CliRun.h"
 
 #include "detectors/Catalogue.h"
 #include "platform/Errors.h"
@@ -6,7 +7,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 
 #include <gtest/gtest.h>
 
@@ -15,20 +15,6 @@
 #include <sstream>
 
 namespace {
-
-struct CliRun {
-    int Status;
-    QByteArray Out, Err;
-};
-
-CliRun RunBinary(const QStringList& args)
-{
-    QProcess p;
-    p.start(KVARSEL_CLI_PATH, args);
-    EXPECT_TRUE(p.waitForFinished(30000));
-    EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
-    return {p.exitCode(), p.readAllStandardOutput(), p.readAllStandardError()};
-}
 
 template <class Model>
 void ExpectModels(const QJsonValue& json, const std::vector<Model>& models,

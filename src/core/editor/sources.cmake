@@ -14,3 +14,4 @@ list(APPEND CORE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/PropertySync.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PropertySyncTable.cpp
 )
+list(APPEND CORE_SOURCES ${CMAKE_CURRENT_LIST_DIR}/SaveLoad.cpp)

@@ -5,6 +5,7 @@
 #include "model/ElementData.h"
 #include "model/QuadElement.h"
 #include "platform/Checked.h"
+#include "project/BlockIO.h"
 
 #include <algorithm>
 #include <memory>
@@ -215,6 +216,25 @@ public:
             }
         }
         return found;
+    }
+
+    // Writes the list's block at position with every element's current geometry; position
+    // moves past the records.
+    void SaveBlock(const std::string& path, int32_t& position)
+    {
+        std::vector<TElementData> records;
+        records.reserve(Items.size());
+        for (auto& e : Items) {
+            e->StoreGeometry();
+            records.push_back(e->Data);
+        }
+        ::SaveBlock(path, KindCode, records, position);
+    }
+
+    // Appends the elements of the list's block; those added before an error stay.
+    void LoadBlock(const std::string& path)
+    {
+        ::LoadBlock(path, KindCode, [this](const TElementData& record) { Add(record); });
     }
 
     // Read-only and mutable views of the elements in list order.

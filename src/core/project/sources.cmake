@@ -5,3 +5,7 @@ list(APPEND CORE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/ProjectFile.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ProjectParams.cpp
 )
+list(APPEND CORE_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/PlanBuilder.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ExamplePlans.cpp
+)

@@ -1,0 +1,23 @@
+// new-example: writes one of the sample plans as a project file.
+#include "Commands.h"
+#include "Options.h"
+
+#include "editor/SaveLoad.h"
+#include "project/ExamplePlans.h"
+
+int RunNewExample(const TCliArgs& args, std::ostream&)
+{
+    const TCliOptions options = ParseOptions(args, {"-o"});
+    RequireArgCount(options.Positional, 1, 1);
+    const TExamplePlan* example = FindExamplePlan(options.Positional[0]);
+    if (!example) {
+        std::string names;
+        for (const TExamplePlan& p : ExamplePlans())
+            names += std::string(names.empty() ? "" : ", ") + p.Name;
+        throw UsageError("unknown example '" + options.Positional[0] + "'; one of: " + names);
+    }
+    const std::string output = options.Required("-o");
+    PutPlan(example->Build());
+    SaveProject(output);
+    return 0;
+}

@@ -1,0 +1,21 @@
+#pragma once
+// The words of one command split into positional arguments and options with a value ("-o OUT").
+#include "Cli.h"
+
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+
+struct TCliOptions {
+    TCliArgs Positional;
+    std::map<std::string, std::string> Values;
+
+    std::optional<std::string> Value(const std::string& name) const;
+    // The option's value; a missing option raises UsageError.
+    std::string Required(const std::string& name) const;
+};
+
+// Every word in names takes the next word as its value. An unknown option, an option without
+// its value or an option given twice raises UsageError.
+TCliOptions ParseOptions(const TCliArgs& args, const std::set<std::string>& names);

@@ -1,0 +1,103 @@
+#include "project/PlanBuilder.h"
+
+#include "editor/Editor.h"
+#include "editor/EditorActions.h"
+#include "editor/ListOrders.h"
+#include "model/ElementKinds.h"
+#include "platform/Checked.h"
+
+TElementData PaletteRecord(uint8_t kind)
+{
+    const TPlacement placement = PlacementOf(kind);
+    TElementData r;
+    r.Kind = kind;
+    r.Colour = static_cast<int32_t>(placement.Colour);
+    switch (kind) {
+    case kindWall:
+        r.Material = 0;
+        r.Thickness = 200;
+        r.Strength = 90;
+        r.Colour = static_cast<int32_t>(RGB(0, 0, 0));
+        break;
+    case kindDoor:
+        r.Strength = 80;
+        r.CodeAttempts = 3;
+        r.CodeSymbols = 10;
+        r.CodeLength = 6;
+        r.LockStrength = 85;
+        break;
+    case kindWindow:
+        r.FrameDistance = 500;
+        r.GlassSensorModel = 1;
+        break;
+    case kindOtherObject:
+        r.Strength = 70;
+        r.Colour = static_cast<int32_t>(RGB(0, 128, 0));
+        break;
+    case kindProtectedObject: r.Cost = 100; break;
+    case kindControlUnit: r.FailureProbability = 1; break;
+    default: r.DetectorModel = 1; break;
+    }
+    return r;
+}
+
+TPlan::TPlan() { InitProject(Project); }
+
+TElementData& TPlan::Strip(uint8_t kind, TPlanPoint from, TPlanPoint to)
+{
+    return Strip(kind, from, to, PlacementOf(kind).Height);
+}
+
+TElementData& TPlan::Strip(uint8_t kind, TPlanPoint from, TPlanPoint to, int32_t thickness)
+{
+    // The same offset as a dragged strip end gets: the normal of side 1-2 scaled to the thickness.
+    const double ny = rt::sub(from.Y, to.Y);
+    const double nx = rt::sub(to.X, from.X);
+    const double length = rt::fsqrt(ny * ny + nx * nx);
+    const int32_t ox = rt::roundEven(thickness * rt::fdiv(ny, length));
+    const int32_t oy = rt::roundEven(thickness * rt::fdiv(nx, length));
+    TElementData r = PaletteRecord(kind);
+    r.setCorner(1, from.X, from.Y);
+    r.setCorner(2, to.X, to.Y);
+    r.setCorner(3, rt::add(to.X, ox), rt::add(to.Y, oy));
+    r.setCorner(4, rt::add(from.X, ox), rt::add(from.Y, oy));
+    return Records.emplace_back(r);
+}
+
+TElementData& TPlan::Box(uint8_t kind, TPlanPoint topLeft)
+{
+    const TPlacement placement = PlacementOf(kind);
+    return Box(kind, topLeft, placement.Width, placement.Height);
+}
+
+TElementData& TPlan::Box(uint8_t kind, TPlanPoint topLeft, int32_t width, int32_t height)
+{
+    const int32_t right = rt::add(topLeft.X, width), bottom = rt::add(topLeft.Y, height);
+    TElementData r = PaletteRecord(kind);
+    r.setCorner(1, topLeft.X, topLeft.Y);
+    r.setCorner(2, right, topLeft.Y);
+    r.setCorner(3, right, bottom);
+    r.setCorner(4, topLeft.X, bottom);
+    return Records.emplace_back(r);
+}
+
+void AddToList(const TElementData& record)
+{
+    bool added = false;
+    ForEachListOrderB([&](auto& list) {
+        if (list.KindCode == record.Kind) {
+            list.Add(record);
+            added = true;
+        }
+    });
+    if (!added)
+        throw rt::RangeError();
+}
+
+void PutPlan(const TPlan& plan)
+{
+    ClearAll();
+    Editor.Project = plan.Project;
+    for (const TElementData& record : plan.Records)
+        AddToList(record);
+}
