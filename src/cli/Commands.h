@@ -16,6 +16,10 @@
     X("info", RunInfo, "<file.skv>", "print the project parameters and every element as JSON")        \
     X("render", RunRender, "<file.skv> -o <out.png> [--scale 1|2|4]", "draw the plan as a PNG picture") \
     X("new-example", RunNewExample, "<name> -o <out.skv>", "write a sample plan as a project file") \
+    X("network", RunNetwork, "<file.skv> [--stage import|touching|crossing|join]",                   \
+      "print the analysis network built from the plan up to a stage (default join) as JSON")       \
+    X("analyze", RunAnalyze, "<file.skv>",                                                          \
+      "run the strength analysis; print target strengths, report, weak and marked elements")      \
     /* end of the table */
 
 #define KVARSEL_CLI_DECLARE(name, run, arguments, summary) int run(const TCliArgs& args, std::ostream& out);

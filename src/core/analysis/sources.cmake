@@ -8,3 +8,9 @@ list(APPEND CORE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/ReportFigures.cpp
   ${CMAKE_CURRENT_LIST_DIR}/NetworkPicture.cpp
 )
+list(APPEND CORE_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/Import.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DetectorZone.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Pipeline.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Report.cpp
+)
