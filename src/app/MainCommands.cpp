@@ -1,6 +1,6 @@
 #include "MainCommands.h"
 
-void StrengthAnalysisCommand(); // TEMP until the analysis command is merged
+#include "shell/AnalysisCommand.h"
 #include "shell/Commands.h"
 #include "shell/DisplayModes.h"
 #include "shell/Help.h"

@@ -1,8 +1,8 @@
 // The display modes as the windows show them: the wave display, edit mode and the analysis.
 #include "ProgramFixture.h"
 #include "detectors/MoveDets.h"
-#include "model/ExpnsBox.h"
-#include "model/Walls.h"
+#include "editor/Marking.h"
+#include "project/ExamplePlans.h"
 
 #include <QTabWidget>
 
@@ -70,22 +70,25 @@ private slots:
         QCOMPARE(MainForm1.TickCounter, ticks);
     }
 
-    // A protected object inside four walls: the report, then edit mode with the warning marks.
+    // A closed room with a protected object: the report, then edit mode, and the plan on screen
+    // with the warning marks.
     void analysisReturnsToEditMode()
     {
         Program p;
-        p.click("ExpensiveBoxButton1");
-        p.clickCanvas({100, 100});
-        for (QPoint at : {QPoint(50, 50), QPoint(90, 50), QPoint(130, 50)}) {
-            p.click("WallButton1");
-            p.clickCanvas(at);
-        }
+        PutPlan(RoomPlan());
+        p.click("SpeedButton2");
+        p.clickCanvas({300, 300}); // nothing there: the loaded selection is dropped
+        const QImage before = p.paintBox()->Shown();
         p.click("ShowDurabBtn");
         QCOMPARE(p.ui.Reports.size(), std::size_t(1));
+        QVERIFY(!p.ui.Reports[0].Edit1.empty());
         QVERIFY(p.ui.Slept >= 300);
         QVERIFY(p.find<QToolButton>("StopButton")->isChecked());
         QVERIFY(scalesEnabled(p));
+        QVERIFY(p.find<QToolButton>("SpeedButton2")->isChecked());
         QCOMPARE(toolsDown(p), QStringList{"MouseButton1"});
+        QVERIFY(!MarkedElements().empty());
+        QVERIFY(p.paintBox()->Shown() != before);
         QVERIFY(p.ui.Errors.empty());
     }
 };
