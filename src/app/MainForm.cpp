@@ -125,6 +125,7 @@ QMdiSubWindow* TMainForm1::addChild(QWidget* content, const QString& caption, co
     if (at)
         child->move(*at);
     RestorePlacement(*child, placement);
+    child->installEventFilter(this);
     child->show();
     return child;
 }
@@ -154,8 +155,7 @@ void TMainForm1::CloseCanvasWindow()
     if (!canvas_)
         return;
     SavePlacement(*canvas_, showFormPlacement_);
-    if (showForm_)
-        showForm_->AllowClose();
+    closingChildren_ = true;
     canvas_->close();
 }
 
@@ -164,7 +164,17 @@ void TMainForm1::ClosePaletteWindow()
     if (!palette_)
         return;
     SavePlacement(*palette_, selectFormPlacement_);
+    closingChildren_ = true;
     palette_->close();
+}
+
+bool TMainForm1::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Close && !closingChildren_ && (watched == palette_ || watched == canvas_)) {
+        event->ignore();
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void TMainForm1::closeEvent(QCloseEvent* event)

@@ -54,6 +54,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // The children have no close box; a close that reaches them otherwise is refused.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void createMenuAndBars();
@@ -88,4 +90,5 @@ private:
     QPointer<QMdiSubWindow> canvas_;
     QPointer<TSelectFormView> selectForm_;
     QPointer<TShowForm1> showForm_;
+    bool closingChildren_ = false; // the main window is closing them
 };

@@ -176,10 +176,6 @@ void TShowForm1::keyReleaseEvent(QKeyEvent* event)
 
 void TShowForm1::closeEvent(QCloseEvent* event)
 {
-    if (!closeAllowed_) {
-        event->ignore();
-        return;
-    }
     RunUserAction([] { ClearAll(); });
     DrawSurface.View = nullptr;
     DrawSurface.FreeSurface();

@@ -47,8 +47,6 @@ public:
     // The window exists: the surface may now size and paint the paint box.
     void Register();
     bool Registered() const;
-    // Lets the main window close it; the user cannot.
-    void AllowClose() { closeAllowed_ = true; }
 
     QScrollArea* ScrollBox1 = nullptr;
     TPaintBox* PaintBox1 = nullptr;
@@ -61,12 +59,12 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
+    // Closing empties the plan and frees the surface; only the main window closes it.
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     std::function<void(bool)> handled_;
-    bool closeAllowed_ = false;
     bool errorPending_ = false;
 };
 

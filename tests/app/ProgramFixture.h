@@ -22,8 +22,14 @@
 
 class Program {
 public:
-    Program()
+    // settings: the default settings file's text, copied at the first start; arranged: the
+    // canvas is put beside the palette, where tests click it.
+    explicit Program(const QByteArray& settings = "[MainForm]\n", bool arranged = true)
     {
+        QFile ini(run.files.SettingsSource);
+        if (ini.open(QIODevice::WriteOnly))
+            ini.write(settings);
+        ini.close();
         ClearAll();
         WaveList.Waves.clear();
         SelectForm.FormCreate();
@@ -39,7 +45,8 @@ public:
         form->CreatePaletteWindow();
         form->CreateCanvasWindow();
         MainForm1.ChildrenCreated = true;
-        form->CanvasWindow()->setGeometry(400, 0, 480, 450); // beside the palette
+        if (arranged)
+            form->CanvasWindow()->setGeometry(400, 0, 480, 450); // beside the palette
         form->Render();
         QCoreApplication::processEvents();
     }
