@@ -37,7 +37,10 @@ public:
         InitProject(Editor.Project);
         SetStateLineText("");
         form = std::make_unique<TMainForm1>(run.files, ProgramCommands());
-        ui.SetMainForm(form.get());
+        ui.OnCaption = [this](const std::string& caption) {
+            form->SetCanvasCaption(QString::fromStdString(caption));
+        };
+        ui.OnStatusLine = [this](bool repaintNow) { form->StatusLineChanged(repaintNow); };
         MainForm1.Timer1.Enabled = false; // the second stage runs below, without the splash
         form->TimersChanged();
         form->resize(900, 700);
@@ -55,6 +58,8 @@ public:
     {
         if (form->isVisible())
             form->close();
+        ui.OnCaption = nullptr;
+        ui.OnStatusLine = nullptr;
     }
 
     template <class W = QWidget>

@@ -1,18 +1,21 @@
 #pragma once
 // UiServices for tests: records what the core shows and answers from a script instead of
-// opening modal windows. An empty script answers as a user who cancels everything. The status
-// line and the canvas caption still reach a main window given with SetMainForm.
-#include "QtUiServices.h"
+// opening modal windows. An empty script answers as a user who cancels everything. Core tests
+// use it too, so it needs no window; a window that shows the status line and the caption is
+// reached through OnStatusLine and OnCaption.
+#include "platform/UiServices.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QStringList>
 
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
-class ScriptedUi : public QtUiServices {
+class ScriptedUi : public UiServices {
 public:
     ScriptedUi() { previous_ = SetUiServices(this); }
     ~ScriptedUi() override { SetUiServices(previous_); }
@@ -22,7 +25,13 @@ public:
     void CaptionChanged(const std::string& caption) override
     {
         Captions.push_back(caption);
-        QtUiServices::CaptionChanged(caption);
+        if (OnCaption)
+            OnCaption(caption);
+    }
+    void StatusLineChanged(bool repaintNow) override
+    {
+        if (OnStatusLine)
+            OnStatusLine(repaintNow);
     }
 
     Answer AskYesNoCancel(const std::string& text, const std::string& caption) override
@@ -55,6 +64,9 @@ public:
     void ShowAbout() override { Calls << "about"; }
     void Sleep(int milliseconds) override { Slept += milliseconds; }
     void SetBusyCursor(bool) override {}
+
+    std::function<void(const std::string&)> OnCaption;
+    std::function<void(bool)> OnStatusLine;
 
     std::vector<std::string> Errors;
     std::vector<std::string> Captions;
