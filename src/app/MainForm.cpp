@@ -29,7 +29,7 @@ TMainForm1::TMainForm1(const TStartupFiles& files, const TMainCommands& commands
     speedBar_ = MainFormCreate(MainForm1, files);
     placement_ = TFormPlacement(MainForm1.SettingsFile, "MainForm");
     selectFormPlacement_ = TFormPlacement(MainForm1.SettingsFile, SelectFormPlacementSection);
-    showFormPlacement_ = TFormPlacement(MainForm1.SettingsFile, "ShowFormPosition");
+    showFormPlacement_ = TFormPlacement(MainForm1.SettingsFile, ShowFormPlacementSection);
 
     createMenuAndBars();
     statusBar()->setObjectName("StatusBar1");
@@ -112,9 +112,8 @@ void TMainForm1::TimersChanged()
     SyncTimer(*RunTimer, MainForm1.RunTimer);
 }
 
-// A child the user can move and size but not close, minimise or maximise.
-// Without a stored placement it takes its design size, and the position given or else the
-// one the frame finds free.
+// A child the user can move and size but not close, minimise or maximise. Without a stored
+// placement it takes its design size, and the position given or else one the frame finds free.
 QMdiSubWindow* TMainForm1::addChild(QWidget* content, const QString& caption, const QSize& size,
                                     std::optional<QPoint> at, const TFormPlacement& placement)
 {
@@ -140,7 +139,8 @@ void TMainForm1::CreatePaletteWindow()
 void TMainForm1::CreateCanvasWindow()
 {
     showForm_ = new TShowForm1([this](bool ok) { afterUserAction(ok); });
-    canvas_ = addChild(showForm_, QString::fromUtf8(DefaultProjectName), {280, 214}, std::nullopt, showFormPlacement_);
+    canvas_ = addChild(showForm_, QString::fromUtf8(DefaultProjectName), {ShowFormWidth, ShowFormHeight}, std::nullopt,
+                       showFormPlacement_);
     showForm_->Register(); // only now may the surface size and paint it
 }
 

@@ -13,6 +13,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <optional>
+
 TPaintBox::TPaintBox(TShowForm1& form) : form_(form)
 {
     setObjectName("PaintBox1");

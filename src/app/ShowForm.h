@@ -14,6 +14,11 @@
 class QScrollArea;
 class TShowForm1;
 
+// The window's design size, and the section of the settings file that keeps its placement.
+inline constexpr int ShowFormWidth = 280;
+inline constexpr int ShowFormHeight = 214;
+inline constexpr const char* ShowFormPlacementSection = "ShowFormPosition";
+
 // The paint box: as large as the surface, it shows the picture the surface last presented.
 class TPaintBox : public QWidget, public SurfaceView {
 public:
