@@ -1,6 +1,6 @@
 #include "AddParamForm.h"
 
-#include "SpinEdit.h"
+#include "SpinBox.h"
 #include "platform/UiServices.h"
 
 #include <QCheckBox>
@@ -14,9 +14,9 @@
 
 namespace {
 
-TSpinEdit* spinEdit(const char* name, int maxChars, int lo = 0, int hi = 0)
+TSpinBox* spinEdit(const char* name, int maxChars, int lo = 0, int hi = 0)
 {
-    auto* spin = new TSpinEdit;
+    auto* spin = new TSpinBox;
     spin->setObjectName(name);
     spin->SetMaxChars(maxChars);
     if (lo != hi)
@@ -26,7 +26,7 @@ TSpinEdit* spinEdit(const char* name, int maxChars, int lo = 0, int hi = 0)
 }
 
 // A row "label  от [min]  до [max]".
-void addRange(QGridLayout* grid, int row, const QString& text, TSpinEdit* min, TSpinEdit* max)
+void addRange(QGridLayout* grid, int row, const QString& text, TSpinBox* min, TSpinBox* max)
 {
     grid->addWidget(new QLabel(text), row, 0);
     grid->addWidget(new QLabel("от"), row, 1);

@@ -7,7 +7,7 @@
 class QCheckBox;
 class QLineEdit;
 class QPushButton;
-class TSpinEdit;
+class TSpinBox;
 
 class TAddParamForm : public QDialog {
     Q_OBJECT
@@ -21,14 +21,14 @@ public:
     QLineEdit* ProjName = nullptr;
     QCheckBox* FogCheck = nullptr;
     QCheckBox* VibroCheck = nullptr;
-    TSpinEdit* ATempMinEdit = nullptr;
-    TSpinEdit* ATempMaxEdit = nullptr;
-    TSpinEdit* BTempMinEdit = nullptr;
-    TSpinEdit* BTempMaxEdit = nullptr;
-    TSpinEdit* HidMinEdit = nullptr;
-    TSpinEdit* HidMaxEdit = nullptr;
-    TSpinEdit* FloorDurabEdit = nullptr;
-    TSpinEdit* CeilDurabEdit = nullptr;
+    TSpinBox* ATempMinEdit = nullptr;
+    TSpinBox* ATempMaxEdit = nullptr;
+    TSpinBox* BTempMinEdit = nullptr;
+    TSpinBox* BTempMaxEdit = nullptr;
+    TSpinBox* HidMinEdit = nullptr;
+    TSpinBox* HidMaxEdit = nullptr;
+    TSpinBox* FloorDurabEdit = nullptr;
+    TSpinBox* CeilDurabEdit = nullptr;
     QPushButton* OkButton = nullptr;
     QPushButton* CancelButton = nullptr;
 

@@ -1,13 +1,24 @@
 #include "MainCommands.h"
 
+#include "shell/AnalysisCommand.h"
 #include "shell/Commands.h"
+#include "shell/DisplayModes.h"
 #include "shell/Help.h"
+#include "shell/ProjectCommands.h"
 
 TMainCommands ProgramCommands()
 {
     TMainCommands c;
+    c.NewProject = NewProjectCommand;
+    c.OpenProject = OpenProjectCommand;
+    c.SaveProjectAs = SaveProjectAsCommand;
     c.ProjectParameters = ProjectParametersCommand;
+    c.StrengthAnalysis = StrengthAnalysisCommand;
+    c.WaveDisplay = WaveDisplayCommand;
+    c.EditMode = EditModeCommand;
     c.Help = HelpCommand;
     c.About = AboutCommand;
+    c.Scale = ScaleCommand;
+    c.AnimationTick = AnimationTick;
     return c;
 }

@@ -1,9 +1,12 @@
 #include "MainForm.h"
 
-#include "ChildPlaceholders.h"
+#include "SelectFormView.h"
+#include "ShowForm.h"
 #include "StartForm.h"
 #include "WindowPlacement.h"
+#include "editor/SForm.h"
 #include "platform/UiServices.h"
+#include "project/ProjectInfo.h"
 #include "shell/StatusLine.h"
 
 #include <QAbstractButton>
@@ -25,6 +28,8 @@ TMainForm1::TMainForm1(const TStartupFiles& files, const TMainCommands& commands
     MainForm1 = TMainForm1State{};
     speedBar_ = MainFormCreate(MainForm1, files);
     placement_ = TFormPlacement(MainForm1.SettingsFile, "MainForm");
+    selectFormPlacement_ = TFormPlacement(MainForm1.SettingsFile, SelectFormPlacementSection);
+    showFormPlacement_ = TFormPlacement(MainForm1.SettingsFile, ShowFormPlacementSection);
 
     createMenuAndBars();
     statusBar()->setObjectName("StatusBar1");
@@ -41,10 +46,7 @@ TMainForm1::TMainForm1(const TStartupFiles& files, const TMainCommands& commands
         RunUserAction([this] { MainFormFirstTick(MainForm1, *this); });
         Render();
     });
-    connect(RunTimer, &QTimer::timeout, this, [this] {
-        if (commands_.AnimationTick)
-            runCommand(commands_.AnimationTick);
-    });
+    connect(RunTimer, &QTimer::timeout, this, &TMainForm1::animationTick);
 
     RestorePlacement(*this, placement_);
     Render();
@@ -61,6 +63,15 @@ void TMainForm1::Render()
     toolBar3_->setEnabled(MainForm1.ToolBar3Enabled);
     TimersChanged();
     StatusLineChanged(false);
+    if (selectForm_)
+        selectForm_->Render();
+}
+
+void TMainForm1::afterUserAction(bool ok)
+{
+    Render();
+    if (!ok && showForm_)
+        showForm_->PaintBox1->update();
 }
 
 void TMainForm1::StatusLineChanged(bool repaintNow)
@@ -79,15 +90,20 @@ void TMainForm1::SetCanvasCaption(const QString& caption)
 void TMainForm1::runCommand(void (*command)())
 {
     if (command)
-        RunUserAction(command);
-    Render();
+        afterUserAction(RunUserAction(command));
 }
 
 void TMainForm1::runScale(uint8_t scale)
 {
     if (commands_.Scale)
-        RunUserAction([&] { commands_.Scale(scale); });
-    Render();
+        afterUserAction(RunUserAction([&] { commands_.Scale(scale); }));
+}
+
+void TMainForm1::animationTick()
+{
+    // A tick presents its own picture and changes nothing else the windows show, unless it fails.
+    if (commands_.AnimationTick && !RunUserAction(commands_.AnimationTick))
+        afterUserAction(false);
 }
 
 void TMainForm1::TimersChanged()
@@ -96,9 +112,37 @@ void TMainForm1::TimersChanged()
     SyncTimer(*RunTimer, MainForm1.RunTimer);
 }
 
-void TMainForm1::CreatePaletteWindow() { palette_ = CreatePalettePlaceholder(*mdiArea_); }
+// A child the user can move and size but not close, minimise or maximise. Without a stored
+// placement it takes its design size, and the position given or else one the frame finds free.
+QMdiSubWindow* TMainForm1::addChild(QWidget* content, const QString& caption, const QSize& size,
+                                    std::optional<QPoint> at, const TFormPlacement& placement)
+{
+    auto* child = mdiArea_->addSubWindow(content, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    child->setSystemMenu(nullptr);
+    child->setWindowTitle(caption);
+    child->resize(size);
+    if (at)
+        child->move(*at);
+    RestorePlacement(*child, placement);
+    child->installEventFilter(this);
+    child->show();
+    return child;
+}
 
-void TMainForm1::CreateCanvasWindow() { canvas_ = CreateCanvasPlaceholder(*mdiArea_); }
+void TMainForm1::CreatePaletteWindow()
+{
+    selectForm_ = new TSelectFormView([this] { afterUserAction(true); });
+    palette_ = addChild(selectForm_, SelectFormCaption, {SelectFormWidth, SelectFormHeight},
+                        QPoint(SelectFormLeft, SelectFormTop), selectFormPlacement_);
+}
+
+void TMainForm1::CreateCanvasWindow()
+{
+    showForm_ = new TShowForm1([this](bool ok) { afterUserAction(ok); });
+    canvas_ = addChild(showForm_, QString::fromUtf8(DefaultProjectName), {ShowFormWidth, ShowFormHeight}, std::nullopt,
+                       showFormPlacement_);
+    showForm_->Register(); // only now may the surface size and paint it
+}
 
 void TMainForm1::ShowSplash()
 {
@@ -108,14 +152,29 @@ void TMainForm1::ShowSplash()
 
 void TMainForm1::CloseCanvasWindow()
 {
-    if (canvas_)
-        canvas_->close();
+    if (!canvas_)
+        return;
+    SavePlacement(*canvas_, showFormPlacement_);
+    closingChildren_ = true;
+    canvas_->close();
 }
 
 void TMainForm1::ClosePaletteWindow()
 {
-    if (palette_)
-        palette_->close();
+    if (!palette_)
+        return;
+    SavePlacement(*palette_, selectFormPlacement_);
+    closingChildren_ = true;
+    palette_->close();
+}
+
+bool TMainForm1::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Close && !closingChildren_ && (watched == palette_ || watched == canvas_)) {
+        event->ignore();
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void TMainForm1::closeEvent(QCloseEvent* event)

@@ -2,6 +2,8 @@
 // The MDI frame window: menu, three tool bars, status bar and timers. It shows the core record
 // MainForm1 and hands every command to a core function through RunUserAction.
 #include "MainCommands.h"
+#include "SelectFormView.h"
+#include "ShowForm.h"
 #include "shell/MainForm.h"
 #include "shell/Settings.h"
 
@@ -9,6 +11,8 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QTimer>
+
+#include <optional>
 
 class QAbstractButton;
 class QAction;
@@ -25,7 +29,8 @@ public:
     TMainForm1(const TStartupFiles& files, const TMainCommands& commands, QWidget* parent = nullptr);
     ~TMainForm1() override;
 
-    // Shows MainForm1: the buttons that are down or enabled, the timers, the status line.
+    // Shows the core state: MainForm1 (the buttons that are down or enabled, the timers, the
+    // status line) and the palette.
     void Render();
     // Panel 0 of the status bar follows StateLineText(); repaintNow paints it at once.
     void StatusLineChanged(bool repaintNow);
@@ -35,6 +40,8 @@ public:
     QMdiArea* MdiArea() const { return mdiArea_; }
     QMdiSubWindow* PaletteWindow() const { return palette_; }
     QMdiSubWindow* CanvasWindow() const { return canvas_; }
+    TSelectFormView* PaletteView() const { return selectForm_; }
+    TShowForm1* CanvasView() const { return showForm_; }
     const QImage& ToolbarPicture() const { return speedBar_; }
 
     // TShellWindows
@@ -47,6 +54,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // The children have no close box; a close that reaches them otherwise is refused.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void createMenuAndBars();
@@ -54,12 +63,19 @@ private:
     QAbstractButton* addModeButton(QToolBar* bar, const char* name, const QString& hint, void (*handler)());
     void runCommand(void (*command)());
     void runScale(uint8_t scale);
-    void placeChild(QMdiSubWindow* child, const QSize& size, const QPoint& at);
+    void animationTick();
+    // After a user action: everything shows the state reached; after an error the plan is
+    // painted afresh, since the action may have stopped before presenting it.
+    void afterUserAction(bool ok);
+    QMdiSubWindow* addChild(QWidget* content, const QString& caption, const QSize& size, std::optional<QPoint> at,
+                            const TFormPlacement& placement);
 
     TMainCommands commands_;
     QString splashPicture_;
     QImage speedBar_;
     TFormPlacement placement_;
+    TFormPlacement selectFormPlacement_;
+    TFormPlacement showFormPlacement_;
 
     QMdiArea* mdiArea_ = nullptr;
     QToolBar* toolBar1_ = nullptr;
@@ -72,4 +88,7 @@ private:
     QTimer* RunTimer = nullptr; // animation of the wave display
     QPointer<QMdiSubWindow> palette_;
     QPointer<QMdiSubWindow> canvas_;
+    QPointer<TSelectFormView> selectForm_;
+    QPointer<TShowForm1> showForm_;
+    bool closingChildren_ = false; // the main window is closing them
 };

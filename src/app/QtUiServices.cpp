@@ -11,7 +11,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QThread>
 
 void QtUiServices::SetMainForm(TMainForm1* mainForm) { mainForm_ = mainForm; }
@@ -35,9 +37,14 @@ void QtUiServices::ShowInfo(const std::string& text, const std::string& caption)
 
 UiServices::Answer QtUiServices::AskYesNoCancel(const std::string& text, const std::string& caption)
 {
-    const auto answer =
-        QMessageBox::question(owner(), QString::fromStdString(caption), QString::fromStdString(text),
-                              QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
+    QMessageBox box(QMessageBox::Question, QString::fromStdString(caption), QString::fromStdString(text),
+                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, owner());
+    // The program speaks Russian; Qt's own button texts would be English here.
+    box.button(QMessageBox::Yes)->setText("Да");
+    box.button(QMessageBox::No)->setText("Нет");
+    box.button(QMessageBox::Cancel)->setText("Отмена");
+    box.setDefaultButton(QMessageBox::Yes);
+    const int answer = box.exec();
     return answer == QMessageBox::Yes ? Answer::Yes : answer == QMessageBox::No ? Answer::No : Answer::Cancel;
 }
 
@@ -49,9 +56,19 @@ std::optional<std::string> QtUiServices::askFileName(bool save, const std::strin
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     const QString ext = QString::fromStdString(defaultExt);
     dialog.setDefaultSuffix(ext);
+    dialog.setOption(QFileDialog::DontUseNativeDialog); // the labels below are those of Qt's own dialog
+    dialog.setLabelText(QFileDialog::LookIn, "Папка:");
+    dialog.setLabelText(QFileDialog::FileName, "Имя файла:");
+    dialog.setLabelText(QFileDialog::FileType, "Тип файлов:");
+    dialog.setLabelText(QFileDialog::Accept, save ? "Сохранить" : "Открыть");
+    dialog.setLabelText(QFileDialog::Reject, "Отмена");
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
-    return WithDefaultExtension(dialog.selectedFiles().first(), ext).toStdString();
+    const QString chosen = WithDefaultExtension(dialog.selectedFiles().first(), ext);
+    // Like the platform's dialogs: the next one starts where the user last chose a file. The
+    // open and save-as commands put the folder back themselves.
+    QDir::setCurrent(QFileInfo(chosen).absolutePath());
+    return chosen.toStdString();
 }
 
 std::optional<std::string> QtUiServices::AskOpenFileName(const std::string& filter, const std::string& defaultExt)

@@ -101,6 +101,49 @@ void drawArrow(QPainter& p)
     p.drawPolygon(QPolygon({{6, 2}, {6, 19}, {10, 15}, {13, 22}, {16, 21}, {13, 14}, {18, 14}}));
 }
 
+// The room tools, as the element looks on the plan.
+void drawWall(QPainter& p)
+{
+    p.fillRect(2, 8, 20, 8, QColor(60, 60, 60));
+    p.setPen(QPen(QColor(150, 150, 150), 1));
+    p.drawLine(2, 12, 21, 12);
+    for (int x : {7, 17})
+        p.drawLine(x, 8, x, 11);
+    p.drawLine(12, 12, 12, 15);
+}
+
+void drawDoor(QPainter& p)
+{
+    p.fillRect(2, 15, 20, 5, QColor(128, 0, 0));
+    p.setPen(QPen(QColor(128, 0, 0), 1, Qt::DashLine));
+    p.drawArc(QRect(-14, -1, 32, 32), 0, 90 * 16);
+    p.setPen(QPen(QColor(128, 0, 0), 2));
+    p.drawLine(2, 15, 2, 2);
+}
+
+void drawWindowPane(QPainter& p)
+{
+    p.setPen(QPen(QColor(0, 0, 255), 1));
+    p.setBrush(QColor(200, 225, 255));
+    p.drawRect(2, 8, 19, 7);
+    p.drawLine(12, 8, 12, 15);
+}
+
+void drawBox(QPainter& p, const QColor& fill)
+{
+    p.setPen(QPen(Qt::black, 1));
+    p.setBrush(fill);
+    p.drawRect(4, 4, 15, 15);
+}
+
+void drawValuable(QPainter& p)
+{
+    drawBox(p, QColor(255, 0, 0));
+    p.setPen(QPen(Qt::white, 2));
+    p.drawLine(8, 11, 15, 11);
+    p.drawLine(11, 8, 11, 15);
+}
+
 } // namespace
 
 QIcon ToolIcon(TToolIcon icon)
@@ -118,6 +161,11 @@ QIcon ToolIcon(TToolIcon icon)
     case TToolIcon::Waves: drawWaves(p); break;
     case TToolIcon::Analysis: drawShield(p); break;
     case TToolIcon::EditMode: drawArrow(p); break;
+    case TToolIcon::Wall: drawWall(p); break;
+    case TToolIcon::Door: drawDoor(p); break;
+    case TToolIcon::Window: drawWindowPane(p); break;
+    case TToolIcon::OtherObject: drawBox(p, QColor(0, 128, 0)); break;
+    case TToolIcon::ProtectedObject: drawValuable(p); break;
     }
     p.end();
     return QIcon(pixmap);

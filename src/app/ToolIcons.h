@@ -1,7 +1,11 @@
 #pragma once
-// The tool bars' pictures, drawn in code. The first six keep the image-list order of ToolBar1.
+// The tool bars' and the palette's pictures, drawn in code. The first six keep the image-list
+// order of ToolBar1; the last six are the room tools of the palette.
 #include <QIcon>
 
-enum class TToolIcon { Open, Save, About, Params, Help, New, Waves, Analysis, EditMode };
+enum class TToolIcon {
+    Open, Save, About, Params, Help, New, Waves, Analysis, EditMode,
+    Wall, Door, Window, OtherObject, ProtectedObject
+};
 
 QIcon ToolIcon(TToolIcon icon);

@@ -1,7 +1,7 @@
 // The project parameters dialog: what OK writes into the project, what it refuses, Cancel.
 #include "AddParamForm.h"
 #include "ScriptedUi.h"
-#include "SpinEdit.h"
+#include "SpinBox.h"
 #include "editor/Editor.h"
 
 #include <QCheckBox>
@@ -46,7 +46,7 @@ private slots:
         QCOMPARE(form.ProjName->text(), QString("Без имени"));
         QVERIFY(!form.FogCheck->isChecked());
         QVERIFY(!form.VibroCheck->isChecked());
-        const std::pair<TSpinEdit*, int> shown[] = {
+        const std::pair<TSpinBox*, int> shown[] = {
             {form.ATempMinEdit, -20}, {form.ATempMaxEdit, 40}, {form.BTempMinEdit, 8},    {form.BTempMaxEdit, 40},
             {form.HidMinEdit, 25},    {form.HidMaxEdit, 90},   {form.FloorDurabEdit, 90}, {form.CeilDurabEdit, 90}};
         for (const auto& [spin, value] : shown)
@@ -81,7 +81,7 @@ private slots:
         form.ProjName->setText(name);
         form.FogCheck->setChecked(false);
         form.VibroCheck->setChecked(vibro);
-        TSpinEdit* spins[] = {form.ATempMinEdit, form.ATempMaxEdit, form.BTempMinEdit, form.BTempMaxEdit,
+        TSpinBox* spins[] = {form.ATempMinEdit, form.ATempMaxEdit, form.BTempMinEdit, form.BTempMaxEdit,
                               form.HidMinEdit,   form.HidMaxEdit,   form.FloorDurabEdit, form.CeilDurabEdit};
         for (int i = 0; i < 8; ++i)
             spins[i]->setValue(values[i]);
@@ -127,7 +127,7 @@ private slots:
         form.show();
         form.ProjName->setText(name);
         form.VibroCheck->setChecked(true);
-        form.findChild<TSpinEdit*>(spin)->setValue(value);
+        form.findChild<TSpinBox*>(spin)->setValue(value);
 
         QTest::mouseClick(form.OkButton, Qt::LeftButton);
 
@@ -139,7 +139,7 @@ private slots:
 
         // Corrected, the same dialog takes the values.
         form.ProjName->setText("Новый");
-        form.findChild<TSpinEdit*>(spin)->setValue(7);
+        form.findChild<TSpinBox*>(spin)->setValue(7);
         QTest::mouseClick(form.OkButton, Qt::LeftButton);
         QVERIFY(!form.isVisible());
         QCOMPARE(Editor.Project.Name, std::string("Новый"));
@@ -213,7 +213,7 @@ private slots:
     {
         QFETCH(QString, typed);
         QFETCH(int, value);
-        TSpinEdit spin;
+        TSpinBox spin;
         spin.SetMaxChars(3);
         spin.show();
         spin.setValue(7);
@@ -225,7 +225,7 @@ private slots:
     // The arrows may go past three characters (and so past a 16-bit field); typing may not.
     void spinEditArrowsPassTheLimit()
     {
-        TSpinEdit spin;
+        TSpinBox spin;
         spin.SetMaxChars(3);
         spin.show();
         spin.setValue(999);

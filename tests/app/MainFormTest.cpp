@@ -1,8 +1,10 @@
 // The main window: two-stage start-up, shutdown order, and commands that end in an error.
 #include "AddParamForm.h"
 #include "MainForm.h"
-#include "SpinEdit.h"
+#include "SpinBox.h"
 #include "QtUiServices.h"
+#include "ProgramFixture.h"
+#include "RunFolder.h"
 #include "ScriptedUi.h"
 #include "editor/Editor.h"
 #include "shell/StatusLine.h"
@@ -22,29 +24,6 @@
 #include <functional>
 
 namespace {
-
-// A run folder with the pictures and a default settings file, and an empty settings folder.
-struct RunFolder {
-    QTemporaryDir dir;
-    TStartupFiles files;
-
-    explicit RunFolder(bool withToolbarPicture = true)
-    {
-        files.ToolbarPicture = dir.filePath("SpeedBar.bmp");
-        files.SplashPicture = dir.filePath("logo.bmp");
-        files.SettingsSource = dir.filePath("kvarsel.ini");
-        files.SettingsDir = dir.filePath("config/kvarsel");
-        if (withToolbarPicture) {
-            QImage picture(16, 16, QImage::Format_RGB32);
-            picture.fill(Qt::gray);
-            picture.save(files.ToolbarPicture, "BMP");
-        }
-        QFile ini(files.SettingsSource);
-        if (ini.open(QIODevice::WriteOnly))
-            ini.write("[MainForm]\n");
-    }
-    QString settingsFile() const { return files.SettingsDir + "/vornak.ini"; }
-};
 
 // Records what start-up and shutdown ask of the main window.
 class RecordingWindows : public TShellWindows {
@@ -227,6 +206,52 @@ private slots:
         TMainForm1 form(run.files, TMainCommands{});
         QCOMPARE(form.size(), QSize(700, 500));
         QCOMPARE(form.pos(), QPoint(30, 40));
+    }
+
+    void childWindowsKeepTheirPlacement_data()
+    {
+        QTest::addColumn<QByteArray>("settings");
+        QTest::addColumn<QRect>("palette");
+        QTest::addColumn<QRect>("canvas"); // the position only when stored
+        QTest::newRow("design") << QByteArray("[MainForm]\n") << QRect(227, 102, 161, 488) << QRect(-1, -1, 280, 214);
+        QTest::newRow("stored") << QByteArray("[SelectFormPosition]\nLeft=5\nTop=6\nWidth=170\nHeight=400\n"
+                                              "[ShowFormPosition]\nLeft=200\nTop=10\nWidth=500\nHeight=300\n")
+                                << QRect(5, 6, 170, 400) << QRect(200, 10, 500, 300);
+    }
+
+    void childWindowsKeepTheirPlacement()
+    {
+        QFETCH(QByteArray, settings);
+        QFETCH(QRect, palette);
+        QFETCH(QRect, canvas);
+        Program p(settings, false);
+        QMdiSubWindow* paletteWindow = p.form->PaletteWindow();
+        QMdiSubWindow* canvasWindow = p.form->CanvasWindow();
+        QCOMPARE(paletteWindow->geometry(), palette);
+        QCOMPARE(canvasWindow->size(), canvas.size());
+        if (canvas.x() >= 0)
+            QCOMPARE(canvasWindow->pos(), canvas.topLeft());
+        QCOMPARE(paletteWindow->windowTitle(), QString(" "));
+        QCOMPARE(canvasWindow->windowTitle(), QString("Без имени"));
+        for (QMdiSubWindow* child : {paletteWindow, canvasWindow}) {
+            QVERIFY(!(child->windowFlags() & Qt::WindowCloseButtonHint));
+            QVERIFY(!(child->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+            QVERIFY(!child->close()); // only closing the main window closes them
+        }
+
+        paletteWindow->move(30, 40);
+        canvasWindow->setGeometry(250, 20, 400, 330);
+        QVERIFY(p.form->close());
+        QSettings ini(p.run.settingsFile(), QSettings::IniFormat);
+        const QList<QVariant> expected[] = {{30, 40, palette.width(), palette.height()}, {250, 20, 400, 330}};
+        const char* sections[] = {"SelectFormPosition", "ShowFormPosition"};
+        for (int i = 0; i < 2; ++i) {
+            ini.beginGroup(sections[i]);
+            QCOMPARE((QList<QVariant>{ini.value("Left").toInt(), ini.value("Top").toInt(), ini.value("Width").toInt(),
+                                      ini.value("Height").toInt()}),
+                     expected[i]);
+            ini.endGroup();
+        }
     }
 
     // A run-time error ends the command with its message; the window goes on.

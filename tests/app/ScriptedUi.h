@@ -1,7 +1,17 @@
 #pragma once
-// UiServices for tests: records what the core shows instead of opening message boxes.
+// UiServices for tests: records what the core shows and answers from a script instead of
+// opening modal windows. An empty script answers as a user who cancels everything. Core tests
+// use it too, so it needs no window; a window that shows the status line and the caption is
+// reached through OnStatusLine and OnCaption.
 #include "platform/UiServices.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <QStringList>
+
+#include <deque>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,11 +21,83 @@ public:
     ~ScriptedUi() override { SetUiServices(previous_); }
 
     void ShowError(const std::string& text) override { Errors.push_back(text); }
-    void CaptionChanged(const std::string& caption) override { Captions.push_back(caption); }
+    void ShowInfo(const std::string& text, const std::string&) override { Calls << "info " + q(text); }
+    void CaptionChanged(const std::string& caption) override
+    {
+        Captions.push_back(caption);
+        if (OnCaption)
+            OnCaption(caption);
+    }
+    void StatusLineChanged(bool repaintNow) override
+    {
+        if (OnStatusLine)
+            OnStatusLine(repaintNow);
+    }
+
+    Answer AskYesNoCancel(const std::string& text, const std::string& caption) override
+    {
+        Calls << "ask " + q(text) + " | " + q(caption);
+        return next(Answers, Answer::Cancel);
+    }
+    // A confirmed file dialog leaves the current folder where the file is, as the platform's does.
+    std::optional<std::string> AskOpenFileName(const std::string& filter, const std::string& ext) override
+    {
+        Calls << "open " + q(filter) + " " + q(ext);
+        return chosen(OpenNames);
+    }
+    std::optional<std::string> AskSaveFileName(const std::string& filter, const std::string& ext) override
+    {
+        Calls << "save " + q(filter) + " " + q(ext);
+        return chosen(SaveNames);
+    }
+    int32_t SelectCatalogueModel(CatalogueFamily, int32_t current) override { return next(Models, current); }
+    bool RunProjectParametersDialog() override
+    {
+        Calls << "parameters";
+        return next(ParameterAnswers, false);
+    }
+    void ShowReport(const ReportTexts& texts) override
+    {
+        Calls << "report";
+        Reports.push_back(texts);
+    }
+    void ShowAbout() override { Calls << "about"; }
+    void Sleep(int milliseconds) override { Slept += milliseconds; }
+    void SetBusyCursor(bool) override {}
+
+    std::function<void(const std::string&)> OnCaption;
+    std::function<void(bool)> OnStatusLine;
 
     std::vector<std::string> Errors;
     std::vector<std::string> Captions;
+    std::vector<ReportTexts> Reports;
+    QStringList Calls;
+    int Slept = 0;
+
+    std::deque<Answer> Answers;
+    std::deque<std::optional<std::string>> OpenNames;
+    std::deque<std::optional<std::string>> SaveNames;
+    std::deque<int32_t> Models;
+    std::deque<bool> ParameterAnswers;
 
 private:
+    static QString q(const std::string& s) { return QString::fromStdString(s); }
+    template <class T>
+    static T next(std::deque<T>& script, T otherwise)
+    {
+        if (script.empty())
+            return otherwise;
+        T value = script.front();
+        script.pop_front();
+        return value;
+    }
+    static std::optional<std::string> chosen(std::deque<std::optional<std::string>>& script)
+    {
+        auto name = next(script, std::optional<std::string>());
+        if (name)
+            QDir::setCurrent(QFileInfo(QString::fromStdString(*name)).absolutePath());
+        return name;
+    }
+
     UiServices* previous_ = nullptr;
 };

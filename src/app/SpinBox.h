@@ -1,15 +1,16 @@
 #pragma once
-// A spin edit: the arrows may take the value anywhere in its range, but typing is limited to a
-// number of characters; a text that is not a number reads as 0.
+// A spin edit widget: the arrows may take the value anywhere in its range, but typing is limited
+// to a number of characters; a text that is not a number reads as 0. (Not TSpinEdit: that name
+// belongs to the palette's state record in the core, and one program cannot hold both.)
 #include <QSpinBox>
 
 #include <cstdint>
 
-class TSpinEdit : public QSpinBox {
+class TSpinBox : public QSpinBox {
     Q_OBJECT
 public:
     // Without bounds the range is every 32-bit value.
-    explicit TSpinEdit(QWidget* parent = nullptr);
+    explicit TSpinBox(QWidget* parent = nullptr);
 
     void SetMaxChars(int chars) { maxChars_ = chars; }
     // The value the text shows, or 0 when it shows no number.

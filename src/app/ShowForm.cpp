@@ -1,0 +1,221 @@
+#include "ShowForm.h"
+
+#include "editor/EditorActions.h"
+#include "platform/UiServices.h"
+#include "shell/MainForm.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <optional>
+
+TPaintBox::TPaintBox(TShowForm1& form) : form_(form)
+{
+    setObjectName("PaintBox1");
+    setMouseTracking(true); // moves without a button reach the editor for the status text
+    setFocusPolicy(Qt::ClickFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void TPaintBox::SetPaintSize(int width, int height) { resize(width, height); }
+
+void TPaintBox::PresentImage(const QImage& front, const QRect& rect)
+{
+    shown_ = front;
+    if (painting_)
+        return;
+    // Shown at once: a long command (the analysis) presents pictures while it blocks the loop.
+    presenting_ = true;
+    repaint(rect);
+    presenting_ = false;
+}
+
+void TPaintBox::paintEvent(QPaintEvent* event)
+{
+    // During the wave display the timer presents the picture itself; a paint only shows it.
+    if (!presenting_ && !WaveDisplayRunning(MainForm1)) {
+        painting_ = true;
+        try {
+            if (DrawSurface.View == this) {
+                const QScrollArea& box = *form_.ScrollBox1;
+                DrawSurface.Extend(box.horizontalScrollBar()->value() + box.width(),
+                                   box.verticalScrollBar()->value() + box.height());
+            }
+            RedrawAll();
+        } catch (const rt::RunError& e) {
+            form_.ReportLater(e.what());
+        }
+        painting_ = false;
+    }
+    QPainter p(this);
+    p.fillRect(event->rect(), Qt::white);
+    p.drawImage(event->rect(), shown_, event->rect());
+}
+
+void TPaintBox::mousePressEvent(QMouseEvent* event)
+{
+    form_.HandleMouse(QEvent::MouseButtonPress, event->button(), event->position().toPoint());
+}
+
+void TPaintBox::mouseMoveEvent(QMouseEvent* event)
+{
+    form_.HandleMouse(QEvent::MouseMove, Qt::NoButton, event->position().toPoint());
+}
+
+void TPaintBox::mouseReleaseEvent(QMouseEvent* event)
+{
+    form_.HandleMouse(QEvent::MouseButtonRelease, event->button(), event->position().toPoint());
+}
+
+TShowForm1::TShowForm1(std::function<void(bool)> handled, QWidget* parent)
+    : QWidget(parent), handled_(std::move(handled))
+{
+    setObjectName("ShowForm1");
+    ScrollBox1 = new QScrollArea;
+    ScrollBox1->setObjectName("ScrollBox1");
+    ScrollBox1->setBackgroundRole(QPalette::Base);
+    PaintBox1 = new TPaintBox(*this);
+    ScrollBox1->setWidget(PaintBox1);
+    ScrollBox1->viewport()->setMouseTracking(true);
+    ScrollBox1->viewport()->installEventFilter(this);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(ScrollBox1);
+    RunUserAction([] { DrawSurface.InitSurface(); });
+}
+
+TShowForm1::~TShowForm1()
+{
+    if (DrawSurface.View == PaintBox1)
+        DrawSurface.View = nullptr;
+}
+
+void TShowForm1::Register()
+{
+    DrawSurface.View = PaintBox1;
+    PaintBox1->SetPaintSize(DrawSurface.PixelWidth, DrawSurface.PixelHeight);
+}
+
+bool TShowForm1::Registered() const { return DrawSurface.View == PaintBox1; }
+
+namespace {
+
+std::optional<TMouseButton> editorButton(Qt::MouseButton button)
+{
+    switch (button) {
+    case Qt::LeftButton: return TMouseButton::Left;
+    case Qt::RightButton: return TMouseButton::Right;
+    case Qt::MiddleButton: return TMouseButton::Middle;
+    default: return std::nullopt;
+    }
+}
+
+} // namespace
+
+void TShowForm1::HandleMouse(QEvent::Type type, Qt::MouseButton button, QPoint pixel)
+{
+    const auto pressed = editorButton(button);
+    if (type != QEvent::MouseMove && !pressed)
+        return; // buttons the editor does not know
+    const bool ok = RunUserAction([&] {
+        const int32_t x = DrawSurface.ToPlan(pixel.x());
+        const int32_t y = DrawSurface.ToPlan(pixel.y());
+        if (type == QEvent::MouseButtonPress)
+            MouseDown(*pressed, x, y);
+        else if (type == QEvent::MouseButtonRelease)
+            MouseUp(*pressed, x, y);
+        else
+            MouseMove(x, y);
+    });
+    if (handled_)
+        handled_(ok);
+}
+
+bool TShowForm1::eventFilter(QObject* watched, QEvent* event)
+{
+    // The scroll box's own area, where the paint box does not reach.
+    if (watched == ScrollBox1->viewport()) {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+        case QEvent::MouseButtonRelease: {
+            auto* mouse = static_cast<QMouseEvent*>(event);
+            const QEvent::Type type =
+                event->type() == QEvent::MouseButtonDblClick ? QEvent::MouseButtonPress : event->type();
+            HandleMouse(type, type == QEvent::MouseMove ? Qt::NoButton : mouse->button(), mouse->position().toPoint());
+            return true;
+        }
+        default:
+            break;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TShowForm1::keyPressEvent(QKeyEvent* event)
+{
+    const bool ok = RunUserAction(
+        [event] { KeyDown(VirtualKeyOf(event->key()), ShiftStateOf(event->modifiers(), event->key())); });
+    if (handled_)
+        handled_(ok);
+}
+
+void TShowForm1::keyReleaseEvent(QKeyEvent* event)
+{
+    if (event->isAutoRepeat())
+        return; // a held key repeats its press only
+    const bool ok = RunUserAction([] { KeyUp(); });
+    if (handled_)
+        handled_(ok);
+}
+
+void TShowForm1::closeEvent(QCloseEvent* event)
+{
+    RunUserAction([] { ClearAll(); });
+    DrawSurface.View = nullptr;
+    DrawSurface.FreeSurface();
+    event->accept();
+}
+
+void TShowForm1::ReportLater(const std::string& text)
+{
+    if (errorPending_)
+        return; // one message for a run of failing paints
+    errorPending_ = true;
+    QTimer::singleShot(0, this, [this, text] {
+        Ui().ShowError(text);
+        errorPending_ = false;
+    });
+}
+
+int VirtualKeyOf(int qtKey)
+{
+    if ((qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) || (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9))
+        return qtKey; // the same codes
+    switch (qtKey) {
+    case Qt::Key_Delete: return VK_DELETE;
+    case Qt::Key_Shift: return 16;
+    case Qt::Key_Control: return 17;
+    case Qt::Key_Alt: return 18;
+    default: return 0;
+    }
+}
+
+unsigned ShiftStateOf(Qt::KeyboardModifiers modifiers, int qtKey)
+{
+    unsigned set = 0;
+    if (modifiers & Qt::ShiftModifier || qtKey == Qt::Key_Shift)
+        set |= ssShift;
+    if (modifiers & Qt::ControlModifier || qtKey == Qt::Key_Control)
+        set |= ssCtrl;
+    if (modifiers & Qt::AltModifier || qtKey == Qt::Key_Alt)
+        set |= ssAlt;
+    return set;
+}

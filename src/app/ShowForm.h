@@ -1,0 +1,79 @@
+#pragma once
+// The canvas window: a scroll box over a paint box that shows the drawing surface. It owns the
+// surface's life, converts mouse positions to plan units and hands every mouse and key event
+// to the editor.
+#include "surface/DrawSurface.h"
+
+#include <QEvent>
+#include <QImage>
+#include <QWidget>
+
+#include <functional>
+#include <string>
+
+class QScrollArea;
+class TShowForm1;
+
+// The window's design size, and the section of the settings file that keeps its placement.
+inline constexpr int ShowFormWidth = 280;
+inline constexpr int ShowFormHeight = 214;
+inline constexpr const char* ShowFormPlacementSection = "ShowFormPosition";
+
+// The paint box: as large as the surface, it shows the picture the surface last presented.
+class TPaintBox : public QWidget, public SurfaceView {
+public:
+    explicit TPaintBox(TShowForm1& form);
+
+    void SetPaintSize(int width, int height) override;
+    void PresentImage(const QImage& front, const QRect& rect) override;
+    const QImage& Shown() const { return shown_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    TShowForm1& form_;
+    QImage shown_;
+    bool painting_ = false;   // inside our own paint: a present needs no second paint
+    bool presenting_ = false; // painting what was just presented: no redraw from the lists
+};
+
+class TShowForm1 : public QWidget {
+    Q_OBJECT
+public:
+    // The window's creation sets up the drawing surface. handled runs after every event the
+    // editor was given, with false when it ended with an error.
+    explicit TShowForm1(std::function<void(bool ok)> handled, QWidget* parent = nullptr);
+    ~TShowForm1() override;
+
+    // The window exists: the surface may now size and paint the paint box.
+    void Register();
+    bool Registered() const;
+
+    QScrollArea* ScrollBox1 = nullptr;
+    TPaintBox* PaintBox1 = nullptr;
+
+    // A mouse event at a pixel of the paint box (or of the scroll box, relative to it).
+    void HandleMouse(QEvent::Type type, Qt::MouseButton button, QPoint pixel);
+    // An error found while painting is shown once the paint is over.
+    void ReportLater(const std::string& text);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    // Closing empties the plan and frees the surface; only the main window closes it.
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    std::function<void(bool)> handled_;
+    bool errorPending_ = false;
+};
+
+// The platform's virtual key code of a Qt key (Delete is 46); 0 for keys the editor ignores.
+int VirtualKeyOf(int qtKey);
+// The modifier set (ssShift, ssCtrl, ssAlt) of a key press; a modifier key counts itself.
+unsigned ShiftStateOf(Qt::KeyboardModifiers modifiers, int qtKey);

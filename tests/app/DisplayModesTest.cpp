@@ -1,0 +1,97 @@
+// The display modes as the windows show them: the wave display, edit mode and the analysis.
+#include "ProgramFixture.h"
+#include "detectors/MoveDets.h"
+#include "editor/Marking.h"
+#include "project/ExamplePlans.h"
+
+#include <QTabWidget>
+
+namespace {
+
+const char* const ScaleButtons[] = {"SpeedButton1", "SpeedButton2", "SpeedButton3"};
+const char* const ToolButtons[] = {"MouseButton1", "WallButton1",  "DoorButton1", "WindowButton1",
+                                   "FoursButton1", "ExpensiveBoxButton1", "MoveDetButton", "PerimButton",
+                                   "CentralControlButton"};
+
+bool scalesEnabled(const Program& p)
+{
+    for (const char* name : ScaleButtons)
+        if (!p.find<QToolButton>(name)->isEnabled())
+            return false;
+    return true;
+}
+
+QStringList toolsDown(const Program& p)
+{
+    QStringList down;
+    for (const char* name : ToolButtons)
+        if (p.find<QToolButton>(name)->isChecked())
+            down << name;
+    return down;
+}
+
+void placeMotionDetector(const Program& p, QPoint at)
+{
+    p.find<QTabWidget>("TabbedNotebook1")->setCurrentIndex(1);
+    p.click("MoveDetButton");
+    p.clickCanvas(at);
+}
+
+} // namespace
+
+class DisplayModesTest : public QObject {
+    Q_OBJECT
+private slots:
+    void waveDisplayAndBack()
+    {
+        Program p;
+        placeMotionDetector(p, {100, 100});
+        QCOMPARE(MotionDetectorList.Size(), std::size_t(1));
+        p.click("SpeedButton2");
+
+        p.click("RunButton");
+        QVERIFY(p.find<QToolButton>("RunButton")->isChecked());
+        QVERIFY(!scalesEnabled(p));
+        QVERIFY(toolsDown(p).isEmpty());
+        QTRY_VERIFY(!WaveList.Waves.empty());
+        // A click on a disabled scale button changes nothing.
+        p.click("SpeedButton1");
+        QCOMPARE(DrawSurface.Scale, uint8_t(2));
+
+        p.click("StopButton");
+        const std::size_t waves = WaveList.Waves.size();
+        const int32_t ticks = MainForm1.TickCounter;
+        QVERIFY(scalesEnabled(p));
+        QVERIFY(p.find<QToolButton>("SpeedButton2")->isChecked());
+        QCOMPARE(toolsDown(p), QStringList{"MouseButton1"});
+        QVERIFY(!p.form->findChild<QTimer*>("RunTimer")->isActive());
+        QTest::qWait(50);
+        QCOMPARE(WaveList.Waves.size(), waves); // kept for the next start, and standing still
+        QCOMPARE(MainForm1.TickCounter, ticks);
+    }
+
+    // A closed room with a protected object: the report, then edit mode, and the plan on screen
+    // with the warning marks.
+    void analysisReturnsToEditMode()
+    {
+        Program p;
+        PutPlan(RoomPlan());
+        p.click("SpeedButton2");
+        p.clickCanvas({300, 300}); // nothing there: the loaded selection is dropped
+        const QImage before = p.paintBox()->Shown();
+        p.click("ShowDurabBtn");
+        QCOMPARE(p.ui.Reports.size(), std::size_t(1));
+        QVERIFY(!p.ui.Reports[0].Edit1.empty());
+        QVERIFY(p.ui.Slept >= 300);
+        QVERIFY(p.find<QToolButton>("StopButton")->isChecked());
+        QVERIFY(scalesEnabled(p));
+        QVERIFY(p.find<QToolButton>("SpeedButton2")->isChecked());
+        QCOMPARE(toolsDown(p), QStringList{"MouseButton1"});
+        QVERIFY(!MarkedElements().empty());
+        QVERIFY(p.paintBox()->Shown() != before);
+        QVERIFY(p.ui.Errors.empty());
+    }
+};
+
+QTEST_MAIN(DisplayModesTest)
+#include "DisplayModesTest.moc"
