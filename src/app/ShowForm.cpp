@@ -48,8 +48,12 @@ void TPaintBox::paintEvent(QPaintEvent* event)
                                    box.verticalScrollBar()->value() + box.height());
             }
             RedrawAll();
+            failing_ = false;
         } catch (const rt::RunError& e) {
-            form_.ReportLater(e.what());
+            // A plan that cannot be drawn fails at every paint; say so once, not after every box.
+            if (!failing_)
+                form_.ReportLater(e.what());
+            failing_ = true;
         }
         painting_ = false;
     }

@@ -39,6 +39,7 @@ private:
     QImage shown_;
     bool painting_ = false;   // inside our own paint: a present needs no second paint
     bool presenting_ = false; // painting what was just presented: no redraw from the lists
+    bool failing_ = false;    // the last redraw failed: its error was reported already
 };
 
 class TShowForm1 : public QWidget {
