@@ -1,8 +1,5 @@
 #include "PlanGenerator.h"
 
-#include "detectors/MoveDets.h"
-#include "editor/EditorActions.h"
-#include "model/Walls.h"
 
 #include <cmath>
 
@@ -24,24 +21,24 @@ TElementData StripRecord(uint8_t kind, int32_t x1, int32_t y1, int32_t x2, int32
 
 } // namespace
 
-int32_t GenerateRoomGrid(int walls, int detectors)
+int32_t GenerateRoomGrid(TPlanLists& plan, int walls, int detectors)
 {
-    ClearAll();
+    ClearLists(plan);
     const int side = static_cast<int>(std::ceil(std::sqrt(walls / 2.0)));
     const int32_t room = 200, origin = 20;
     int placed = 0;
     for (int row = 0; row <= side && placed < walls; ++row)
         for (int col = 0; col < side && placed < walls; ++col, ++placed)
-            WallList.Add(StripRecord(kindWall, origin + col * room, origin + row * room,
+            plan.WallList.Add(StripRecord(kindWall, origin + col * room, origin + row * room,
                                      origin + (col + 1) * room, origin + row * room, 10));
     for (int col = 0; col <= side && placed < walls; ++col)
         for (int row = 0; row < side && placed < walls; ++row, ++placed)
-            WallList.Add(StripRecord(kindWall, origin + col * room, origin + (row + 1) * room,
+            plan.WallList.Add(StripRecord(kindWall, origin + col * room, origin + (row + 1) * room,
                                      origin + col * room, origin + row * room, -10));
     for (int i = 0; i < detectors; ++i) {
         const int32_t x = origin + (i % side) * room + 40, y = origin + (i / side % side) * room + 90;
         TElementData d = StripRecord(kindMotionDetector, x, y, x + 40, y, 20);
-        MotionDetectorList.Add(d);
+        plan.MotionDetectorList.Add(d);
     }
     return origin + side * room + 20;
 }

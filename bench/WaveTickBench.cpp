@@ -10,14 +10,15 @@
 static void WaveTick500Walls50Detectors(benchmark::State& state)
 {
     DrawSurface.InitSurface();
-    const int32_t extent = GenerateRoomGrid(500, 50);
+    TPlanLists plan;
+    const int32_t extent = GenerateRoomGrid(plan, 500, 50);
     DrawSurface.Extend(extent, extent);
     WaveList.Waves.clear();
     int32_t counter = 10000;
     for (int i = 0; i < 300; ++i) // reach the steady state: several generations of waves in flight
-        WaveAnimationStep(counter);
+        WaveAnimationStep(counter, plan);
     for (auto _ : state)
-        WaveAnimationStep(counter);
+        WaveAnimationStep(counter, plan);
     state.counters["points"] = static_cast<double>(WaveList.PointCount());
 }
 BENCHMARK(WaveTick500Walls50Detectors)->Unit(benchmark::kMillisecond);
@@ -26,12 +27,13 @@ BENCHMARK(WaveTick500Walls50Detectors)->Unit(benchmark::kMillisecond);
 static void WaveTick500WallsNoWaves(benchmark::State& state)
 {
     DrawSurface.InitSurface();
-    const int32_t extent = GenerateRoomGrid(500, 0);
+    TPlanLists plan;
+    const int32_t extent = GenerateRoomGrid(plan, 500, 0);
     DrawSurface.Extend(extent, extent);
     WaveList.Waves.clear();
     int32_t counter = 0;
     for (auto _ : state) {
-        WaveAnimationStep(counter);
+        WaveAnimationStep(counter, plan);
         counter = 0;
     }
 }

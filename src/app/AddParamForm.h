@@ -1,6 +1,6 @@
 #pragma once
 // The project parameters dialog: shows TAddParamState's controls and hands OK to the core.
-#include "project/ProjectParams.h"
+#include "shell/ProjectParams.h"
 
 #include <QDialog>
 

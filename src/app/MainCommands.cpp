@@ -3,6 +3,7 @@
 #include "shell/AnalysisCommand.h"
 #include "shell/Commands.h"
 #include "shell/DisplayModes.h"
+#include "shell/EditCommands.h"
 #include "shell/Help.h"
 #include "shell/ProjectCommands.h"
 
@@ -11,7 +12,12 @@ TMainCommands ProgramCommands()
     TMainCommands c;
     c.NewProject = NewProjectCommand;
     c.OpenProject = OpenProjectCommand;
+    c.SaveProject = SaveProjectCommand;
     c.SaveProjectAs = SaveProjectAsCommand;
+    c.OpenFile = OpenProjectFileCommand;
+    c.Undo = UndoCommand;
+    c.Redo = RedoCommand;
+    c.Escape = EscapeCommand;
     c.ProjectParameters = ProjectParametersCommand;
     c.StrengthAnalysis = StrengthAnalysisCommand;
     c.WaveDisplay = WaveDisplayCommand;

@@ -2,11 +2,17 @@
 // The core functions behind the main window's menu items, tool buttons and animation timer.
 // A command whose function is not set has its menu item and buttons disabled.
 #include <cstdint>
+#include <string>
 
 struct TMainCommands {
     void (*NewProject)() = nullptr;       // NewButton1, "&Новый проект"
     void (*OpenProject)() = nullptr;      // LoadButton1, "&Открыть"
+    void (*SaveProject)() = nullptr;      // "&Сохранить", Ctrl+S
     void (*SaveProjectAs)() = nullptr;    // SaveButton, "&Сохранить как"
+    void (*OpenFile)(const std::string&) = nullptr; // a file of the recent-files list
+    void (*Undo)() = nullptr;             // "Отменить", Ctrl+Z
+    void (*Redo)() = nullptr;             // "Повторить", Ctrl+Shift+Z and Ctrl+Y
+    void (*Escape)() = nullptr;           // the Escape key
     void (*ProjectParameters)() = nullptr; // AddParamButton, "&Дополнительные параметры"
     void (*StrengthAnalysis)() = nullptr; // ShowDurabBtn, "Анализ прочности"
     void (*WaveDisplay)() = nullptr;      // RunButton, "Проверка утановки детекторов"

@@ -6,8 +6,10 @@
 #include "WindowPlacement.h"
 #include "editor/SForm.h"
 #include "platform/UiServices.h"
-#include "project/ProjectInfo.h"
-#include "shell/StatusLine.h"
+#include "document/ProjectInfo.h"
+#include "shell/EditCommands.h"
+#include "shell/RecentFiles.h"
+#include "editor/StatusLine.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -15,6 +17,7 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QStatusBar>
 #include <QToolBar>
 
@@ -63,8 +66,31 @@ void TMainForm1::Render()
     toolBar3_->setEnabled(MainForm1.ToolBar3Enabled);
     TimersChanged();
     StatusLineChanged(false);
+    renderPlanState();
     if (selectForm_)
         selectForm_->Render();
+}
+
+void TMainForm1::renderPlanState()
+{
+    undoAction_->setText(QString::fromStdString(UndoMenuText()));
+    undoAction_->setEnabled(commands_.Undo && UndoAvailable());
+    redoAction_->setText(QString::fromStdString(RedoMenuText()));
+    redoAction_->setEnabled(commands_.Redo && RedoAvailable());
+    if (canvas_) {
+        canvas_->setWindowTitle(QString::fromStdString(CanvasCaption()) + "[*]");
+        canvas_->setWindowModified(PlanModified());
+    }
+    recentMenu_->clear();
+    const std::vector<std::string> files = RecentFiles();
+    recentMenu_->setEnabled(!files.empty() && commands_.OpenFile);
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        const QString file = QString::fromStdString(files[i]);
+        QAction* a = recentMenu_->addAction(QString("&%1 %2").arg(i + 1).arg(file));
+        connect(a, &QAction::triggered, this, [this, name = files[i]] {
+            afterUserAction(RunUserAction([&] { commands_.OpenFile(name); }));
+        });
+    }
 }
 
 void TMainForm1::afterUserAction(bool ok)
@@ -179,6 +205,15 @@ bool TMainForm1::eventFilter(QObject* watched, QEvent* event)
 
 void TMainForm1::closeEvent(QCloseEvent* event)
 {
+    // A changed plan is offered for saving; Cancel, or a save that did not happen, keeps the
+    // program open.
+    bool mayClose = false;
+    const bool ok = RunUserAction([&] { mayClose = CloseQueryCommand(); });
+    if (!ok || !mayClose) {
+        afterUserAction(ok);
+        event->ignore();
+        return;
+    }
     RunUserAction([this] { MainFormClose(MainForm1, *this); });
     SavePlacement(*this, placement_);
     event->accept();

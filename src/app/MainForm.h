@@ -59,6 +59,8 @@ protected:
 
 private:
     void createMenuAndBars();
+    // The Edit menu, the recent files and the canvas caption follow the plan.
+    void renderPlanState();
     QAction* addCommand(QMenu* menu, const QString& text, const QString& hint, void (*handler)());
     QAbstractButton* addModeButton(QToolBar* bar, const char* name, const QString& hint, void (*handler)());
     void runCommand(void (*command)());
@@ -78,6 +80,9 @@ private:
     TFormPlacement showFormPlacement_;
 
     QMdiArea* mdiArea_ = nullptr;
+    QAction* undoAction_ = nullptr;
+    QAction* redoAction_ = nullptr;
+    QMenu* recentMenu_ = nullptr;
     QToolBar* toolBar1_ = nullptr;
     QToolBar* toolBar2_ = nullptr;
     QToolBar* toolBar3_ = nullptr;

@@ -81,13 +81,37 @@ void TMainForm1::createMenuAndBars()
 {
     const TMainCommands& c = commands_;
     QMenu* file = menuBar()->addMenu("&Файл");
+    QMenu* edit = menuBar()->addMenu("&Правка");
     QMenu* setup = menuBar()->addMenu("&Настройка");
     QMenu* analysis = menuBar()->addMenu("Анализ");
     QMenu* help = menuBar()->addMenu("&Помощь");
 
     QAction* newProject = addCommand(file, "&Новый проект", "Новый проект", c.NewProject);
     QAction* open = addCommand(file, "&Открыть", "Открыть проект", c.OpenProject);
+    addCommand(file, "Со&хранить", "Сохранить проект", c.SaveProject)->setShortcut(QKeySequence::Save);
     QAction* save = addCommand(file, "&Сохранить как", "Сохранить проект как", c.SaveProjectAs);
+    recentMenu_ = file->addMenu("Последние файлы");
+    recentMenu_->setObjectName("RecentFilesMenu");
+    file->addSeparator();
+    QAction* quit = file->addAction("&Выход");
+    quit->setObjectName("ExitAction");
+    quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    connect(quit, &QAction::triggered, this, &QWidget::close);
+    newProject->setShortcut(QKeySequence::New);
+    open->setShortcut(QKeySequence::Open);
+
+    undoAction_ = addCommand(edit, "Отменить", "Отменить", c.Undo);
+    undoAction_->setObjectName("UndoAction");
+    undoAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    redoAction_ = addCommand(edit, "Повторить", "Повторить", c.Redo);
+    redoAction_->setObjectName("RedoAction");
+    redoAction_->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    auto* escape = new QAction(this);
+    escape->setObjectName("EscapeAction");
+    escape->setShortcut(QKeySequence(Qt::Key_Escape));
+    escape->setShortcutContext(Qt::WindowShortcut);
+    connect(escape, &QAction::triggered, this, [this] { runCommand(commands_.Escape); });
+    addAction(escape);
     QAction* params = addCommand(setup, "&Дополнительные параметры", "Дополнительные параметры", c.ProjectParameters);
     addCommand(analysis, "Анализ прочности", "Выполнить анализ\nпрочности системы", c.StrengthAnalysis);
     addCommand(analysis, "Проверка утановки детекторов", "Показать волновое распределение", c.WaveDisplay);

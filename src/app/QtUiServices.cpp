@@ -91,7 +91,7 @@ int32_t QtUiServices::SelectCatalogueModel(CatalogueFamily family, int32_t curre
 bool QtUiServices::RunProjectParametersDialog()
 {
     TAddParamForm dialog(owner());
-    dialog.GetInfo(Editor.Project);
+    dialog.GetInfo(Plan().Project);
     return dialog.exec() == QDialog::Accepted;
 }
 

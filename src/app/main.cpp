@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 
 int main(int argc, char* argv[])
 {
@@ -17,6 +18,9 @@ int main(int argc, char* argv[])
     files.SplashPicture = QDir::current().filePath("logo.bmp");
     files.SettingsSource = SettingsSourceFor(QCoreApplication::applicationFilePath());
     files.SettingsDir = DefaultSettingsDirectory();
+    // As a file manager starts it: kvarsel FILE.skv
+    if (const QStringList args = app.arguments(); args.size() > 1)
+        files.StartFile = QFileInfo(args.at(1)).absoluteFilePath();
 
     int code = 0;
     {

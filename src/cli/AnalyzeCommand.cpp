@@ -1,12 +1,11 @@
 // analyze: the strength analysis of a project file, its report figures and warning marks.
 #include "Commands.h"
 #include "Json.h"
+#include "PlanInput.h"
 
 #include "analysis/Pipeline.h"
 #include "analysis/Report.h"
-#include "editor/EditorActions.h"
-#include "editor/Marking.h"
-#include "editor/SaveLoad.h"
+#include "document/Marking.h"
 
 #include <QJsonArray>
 
@@ -26,11 +25,10 @@ QJsonObject WithStrength(uint8_t kind, int32_t number, uint8_t strength)
 int RunAnalyze(const TCliArgs& args, std::ostream& out)
 {
     RequireArgCount(args, 1, 1);
-    ClearAll();
-    LoadProject(args[0]);
-    ResetAnalysis(Analysis);
+    const auto plan = LoadPlanInput(args[0]);
+    ResetAnalysis(Analysis, *plan);
     std::vector<uint8_t> strengths;
-    const uint8_t system = RunAnalysis(Analysis, false, &strengths); // no target: its message goes to stderr
+    const uint8_t system = RunAnalysis(Analysis, *plan, false, &strengths); // no target: its message goes to stderr
 
     QJsonArray targets, weak;
     for (int32_t i = 0; i <= Analysis.TargetHigh(); ++i)
@@ -39,10 +37,10 @@ int RunAnalyze(const TCliArgs& args, std::ostream& out)
     for (const TElRecord& e : Analysis.WeakElements)
         weak.append(WithStrength(e.Kind, e.Number, e.Strength));
     QJsonArray marked;
-    for (const TMarkedElement& m : MarkedElements())
+    for (const TMarkedElement& m : MarkedElements(*plan))
         marked.append(Named(m.Kind, m.Number));
     QJsonObject result{{"SystemStrength", system}, {"Targets", targets}, {"WeakElements", weak}, {"Marked", marked}};
-    if (const std::optional<ReportTexts> report = PrepareReport(Analysis, "."))
+    if (const std::optional<ReportTexts> report = PrepareReport(Analysis, *plan, "."))
         result["Report"] = QJsonObject{{"Edit1", JsonText(report->Edit1)},
                                        {"Edit2", JsonText(report->Edit2)},
                                        {"Edit3", JsonText(report->Edit3)},

@@ -1,11 +1,8 @@
 // info: the project record and every element of a project file, as JSON.
 #include "Commands.h"
+#include "PlanInput.h"
 #include "Json.h"
 
-#include "editor/Editor.h"
-#include "editor/EditorActions.h"
-#include "editor/ListOrders.h"
-#include "editor/SaveLoad.h"
 
 #include <QJsonArray>
 
@@ -75,11 +72,10 @@ QJsonObject ElementJson(uint8_t kind, const E& e)
 int RunInfo(const TCliArgs& args, std::ostream& out)
 {
     RequireArgCount(args, 1, 1);
-    ClearAll();
-    LoadProject(args[0]);
+    const auto plan = LoadPlanInput(args[0]);
     QJsonArray elements;
     ForEachListOrderB(
-        [&](const auto& list) { list.ForEach([&](const auto& e) { elements.append(ElementJson(list.KindCode, e)); }); });
-    WriteJson(out, QJsonObject{{"project", ProjectJson(Editor.Project)}, {"elements", elements}});
+        *plan, [&](const auto& list) { list.ForEach([&](const auto& e) { elements.append(ElementJson(list.KindCode, e)); }); });
+    WriteJson(out, QJsonObject{{"project", ProjectJson(plan->Project)}, {"elements", elements}});
     return 0;
 }

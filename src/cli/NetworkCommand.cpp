@@ -1,11 +1,10 @@
 // network: the analysis network built from a project file, up to a chosen stage.
 #include "Commands.h"
+#include "PlanInput.h"
 #include "Json.h"
 #include "Options.h"
 
 #include "analysis/Pipeline.h"
-#include "editor/EditorActions.h"
-#include "editor/SaveLoad.h"
 
 #include <QJsonArray>
 
@@ -38,10 +37,9 @@ int RunNetwork(const TCliArgs& args, std::ostream& out)
     const std::optional<std::string> stageName = o.Value("--stage");
     const TNetworkStage stage = stageName ? StageNamed(*stageName) : TNetworkStage::Join;
 
-    ClearAll();
-    LoadProject(o.Positional[0]);
+    const auto plan = LoadPlanInput(o.Positional[0]);
     TAnalys s;
-    BuildNetwork(s, stage);
+    BuildNetwork(s, *plan, stage);
 
     QJsonArray elements;
     for (const TElRecord& e : s.Elements)

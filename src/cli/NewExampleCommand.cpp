@@ -2,8 +2,8 @@
 #include "Commands.h"
 #include "Options.h"
 
-#include "editor/SaveLoad.h"
 #include "project/ExamplePlans.h"
+#include "project/PlanFile.h"
 
 int RunNewExample(const TCliArgs& args, std::ostream&)
 {
@@ -17,7 +17,8 @@ int RunNewExample(const TCliArgs& args, std::ostream&)
         throw UsageError("unknown example '" + options.Positional[0] + "'; one of: " + names);
     }
     const std::string output = options.Required("-o");
-    PutPlan(example->Build());
-    SaveProject(output);
+    TPlanDocument plan;
+    PutPlan(plan, example->Build());
+    SaveProject(plan, output);
     return 0;
 }

@@ -1,14 +1,13 @@
 // render: the plan of a project file as a PNG picture, drawn as the canvas shows it in edit mode.
 #include "Commands.h"
+#include "PlanInput.h"
 #include "Options.h"
 #include "Png.h"
 
 #include "analysis/AnalysisState.h"
 #include "analysis/Pipeline.h"
 
-#include "editor/EditorActions.h"
-#include "editor/ListOrders.h"
-#include "editor/SaveLoad.h"
+#include "document/PlanPicture.h"
 #include "surface/DrawSurface.h"
 
 #include <algorithm>
@@ -41,15 +40,15 @@ TRenderOptions ParseRenderOptions(TCliArgs args)
 }
 
 // Loads the plan and brings it into the state the picture shows: nothing selected.
-void PreparePlan(const TRenderOptions& o)
+std::unique_ptr<TPlanDocument> PreparePlan(const TRenderOptions& o)
 {
-    ClearAll();
-    LoadProject(o.Input);
-    ForEachListOrderB([](auto& list) { list.UnselectAll(); });
+    auto plan = LoadPlanInput(o.Input);
+    ForEachListOrderB(*plan, [](auto& list) { list.UnselectAll(); });
     if (o.Analysis) {
-        ResetAnalysis(Analysis);
-        RunAnalysis(Analysis, false);
+        ResetAnalysis(Analysis, *plan);
+        RunAnalysis(Analysis, *plan, false);
     }
+    return plan;
 }
 
 // The canvas in edit mode: a fresh surface at the scale, the grid as background, the plan over it.
@@ -57,10 +56,10 @@ QImage DrawPlan(const TRenderOptions& o)
 {
     DrawSurface.InitSurface();
     DrawSurface.SetScale(o.Scale);
-    PreparePlan(o);
+    const auto plan = PreparePlan(o);
     DrawSurface.ClearBack();
     DrawSurface.DrawBackground(GridColour);
-    RedrawAll();
+    RedrawPlan(*plan);
     return DrawSurface.FrontBitmap;
 }
 

@@ -1,10 +1,10 @@
 // waves: runs the wave display on a project for a number of ticks, headless.
 #include "Commands.h"
+#include "PlanInput.h"
 #include "Json.h"
 #include "Png.h"
 
-#include "editor/EditorActions.h"
-#include "editor/SaveLoad.h"
+#include "document/PlanPicture.h"
 #include "surface/DrawSurface.h"
 #include "waves/Animation.h"
 #include "waves/Waves.h"
@@ -65,16 +65,16 @@ int RunWaves(const TCliArgs& args, std::ostream& out)
 {
     const TWavesOptions o = ParseWavesOptions(args);
     DrawSurface.InitSurface();
-    ClearAll();
     WaveList.Waves.clear();
-    LoadProject(o.File);
+    const auto plan = LoadPlanInput(o.File);
     // As the canvas would size the surface for a visible area of Width × Height at 1:1.
     DrawSurface.Extend(o.Width, o.Height);
-    UnselectAllAndRedraw();
+    ForEachListOrderB(*plan, [](auto& list) { list.UnselectAll(); });
+    RedrawPlan(*plan);
     DrawSurface.SaveToBack();
     int32_t counter = 10000;
     for (int32_t i = 0; i < o.Ticks; ++i)
-        WaveAnimationStep(counter);
+        WaveAnimationStep(counter, *plan);
     if (o.Frame)
         WritePng(DrawSurface.FrontBitmap, *o.Frame);
     WriteJson(out, QJsonObject{{"ticks", o.Ticks},

@@ -36,13 +36,13 @@ TProjectInfo sampleProject()
 class AddParamFormTest : public QObject {
     Q_OBJECT
 private slots:
-    void init() { Editor.Project = sampleProject(); }
+    void init() { Plan().Project = sampleProject(); }
 
     void showsTheRecordItWasGiven()
     {
-        InitProject(Editor.Project);
+        InitProject(Plan().Project);
         TAddParamForm form;
-        form.GetInfo(Editor.Project);
+        form.GetInfo(Plan().Project);
         QCOMPARE(form.ProjName->text(), QString("Без имени"));
         QVERIFY(!form.FogCheck->isChecked());
         QVERIFY(!form.VibroCheck->isChecked());
@@ -62,10 +62,9 @@ private slots:
         QTest::newRow("every field") << "Офис 2" << QList<int>{-40, 45, 10, 28, 30, 80, 100, 0} << true << "Офис 2";
         QTest::newRow("name of 50 characters")
             << QString(50, QChar(0x0416)) << QList<int>{1, 2, 3, 4, 5, 6, 7, 8} << false << QString(44, QChar(0x0416));
-        QTest::newRow("int16 limits") << "x" << QList<int>{-32768, 32767, 32767, -32768, -32768, 32767, 0, 100}
+        QTest::newRow("int16 limits") << "x" << QList<int>{-32768, 32767, -32768, 32767, -32768, 32767, 0, 100}
                                       << false << "x";
-        QTest::newRow("low ends above high ends")
-            << "" << QList<int>{50, -50, 40, 8, 90, 25, 90, 90} << false << "";
+        QTest::newRow("ranges of one value") << "" << QList<int>{50, 50, 40, 40, 90, 90, 90, 90} << false << "";
     }
 
     void okWritesTheProject()
@@ -76,7 +75,7 @@ private slots:
         QFETCH(QString, stored);
         ScriptedUi ui;
         TAddParamForm form;
-        form.GetInfo(Editor.Project);
+        form.GetInfo(Plan().Project);
         form.show();
         form.ProjName->setText(name);
         form.FogCheck->setChecked(false);
@@ -91,7 +90,7 @@ private slots:
         QVERIFY(ui.Errors.empty());
         QCOMPARE(form.result(), int(QDialog::Accepted));
         QVERIFY(!form.isVisible());
-        const TProjectInfo& p = Editor.Project;
+        const TProjectInfo& p = Plan().Project;
         QCOMPARE(QString::fromStdString(p.Name), stored);
         QVERIFY(!p.Fog);
         QCOMPARE(p.Vibro, vibro);
@@ -111,7 +110,13 @@ private slots:
         QTest::newRow("outdoor minimum") << "Новый" << "ATempMinEdit" << 32768 << "Range check error";
         QTest::newRow("room maximum") << "Новый" << "BTempMaxEdit" << 40000 << "Range check error";
         QTest::newRow("humidity minimum") << "Новый" << "HidMinEdit" << -32769 << "Range check error";
-        QTest::newRow("name outside Windows-1251") << "Склад 名" << "HidMaxEdit" << 50 << "Windows-1251";
+        QTest::newRow("name outside Windows-1251") << "Склад 名" << "CeilDurabEdit" << 50 << "Windows-1251";
+        // A lower end above its upper end; 7 then lies inside each range.
+        QTest::newRow("outdoor range upside down")
+            << "Новый" << "ATempMinEdit" << 60 << "Диапазон температуры окружающей среды: нижняя граница (60) больше верхней (35)";
+        QTest::newRow("room range upside down")
+            << "Новый" << "BTempMaxEdit" << 4 << "Диапазон температуры в охраняемом помещении";
+        QTest::newRow("humidity range upside down") << "Новый" << "HidMinEdit" << 96 << "влажности";
     }
 
     void okRefusesWhatDoesNotFit()
@@ -121,9 +126,9 @@ private slots:
         QFETCH(int, value);
         QFETCH(QString, error);
         ScriptedUi ui;
-        const TProjectInfo::Bytes before = bytesOf(Editor.Project);
+        const TProjectInfo::Bytes before = bytesOf(Plan().Project);
         TAddParamForm form;
-        form.GetInfo(Editor.Project);
+        form.GetInfo(Plan().Project);
         form.show();
         form.ProjName->setText(name);
         form.VibroCheck->setChecked(true);
@@ -134,7 +139,7 @@ private slots:
         QCOMPARE(ui.Errors.size(), std::size_t(1));
         QVERIFY2(QString::fromStdString(ui.Errors[0]).contains(error), ui.Errors[0].c_str());
         QVERIFY(form.isVisible());
-        QVERIFY(bytesOf(Editor.Project) == before);
+        QVERIFY(bytesOf(Plan().Project) == before);
         QVERIFY(ui.Captions.empty());
 
         // Corrected, the same dialog takes the values.
@@ -142,23 +147,23 @@ private slots:
         form.findChild<TSpinBox*>(spin)->setValue(7);
         QTest::mouseClick(form.OkButton, Qt::LeftButton);
         QVERIFY(!form.isVisible());
-        QCOMPARE(Editor.Project.Name, std::string("Новый"));
-        QVERIFY(Editor.Project.Vibro);
+        QCOMPARE(Plan().Project.Name, std::string("Новый"));
+        QVERIFY(Plan().Project.Vibro);
     }
 
     void cancelChangesNothing()
     {
         ScriptedUi ui;
-        const TProjectInfo::Bytes before = bytesOf(Editor.Project);
+        const TProjectInfo::Bytes before = bytesOf(Plan().Project);
         TAddParamForm form;
-        form.GetInfo(Editor.Project);
+        form.GetInfo(Plan().Project);
         form.show();
         form.ProjName->setText("Другое");
         form.ATempMinEdit->setValue(-1);
         form.VibroCheck->setChecked(true);
         QTest::mouseClick(form.CancelButton, Qt::LeftButton);
         QCOMPARE(form.result(), int(QDialog::Rejected));
-        QVERIFY(bytesOf(Editor.Project) == before);
+        QVERIFY(bytesOf(Plan().Project) == before);
         QVERIFY(ui.Captions.empty());
         QVERIFY(ui.Errors.empty());
     }
@@ -180,10 +185,10 @@ private slots:
         QFETCH(int, ceil);
         QFETCH(bool, fits);
         TAddParamState state;
-        state.GetInfo(Editor.Project);
+        state.GetInfo(Plan().Project);
         state.Controls.FloorDurabEdit = floor;
         state.Controls.CeilDurabEdit = ceil;
-        TProjectInfo record = Editor.Project;
+        TProjectInfo record = Plan().Project;
         const TProjectInfo::Bytes before = bytesOf(record);
         bool raised = false;
         try {

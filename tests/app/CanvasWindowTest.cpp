@@ -23,7 +23,7 @@ void placeWall(const Program& p, QPoint at)
 
 const TWall1& onlyWall()
 {
-    return *WallList.Elements().begin();
+    return *Plan().WallList.Elements().begin();
 }
 
 } // namespace
@@ -35,7 +35,7 @@ private slots:
     {
         Program p;
         placeWall(p, {52, 57});
-        QCOMPARE(WallList.Size(), std::size_t(1));
+        QCOMPARE(Plan().WallList.Size(), std::size_t(1));
         const TWall1& wall = onlyWall();
         QCOMPARE(wall.Corner(1), (TPlanPoint{50, 50})); // snapped to the grid
         QCOMPARE(wall.Corner(3), (TPlanPoint{90, 60}));
@@ -107,7 +107,7 @@ private slots:
         QTest::keyPress(p.paintBox(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         QCOMPARE(Editor.ShiftHeld, shiftHeld);
         QCOMPARE(Editor.CtrlHeld, ctrlHeld);
-        QCOMPARE(WallList.Empty(), wallDeleted);
+        QCOMPARE(Plan().WallList.Empty(), wallDeleted);
         QTest::keyRelease(p.paintBox(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         QVERIFY(!Editor.ShiftHeld && !Editor.CtrlHeld);
     }
@@ -178,7 +178,7 @@ private slots:
         TElementData door;
         door.Kind = kindDoor;
         door.setCorner(1, 50, 50), door.setCorner(2, 90, 50), door.setCorner(3, 90, 60), door.setCorner(4, 50, 60);
-        DoorList.Add(door);
+        Plan().DoorList.Add(door);
         p.paintBox()->repaint();
         QCOMPARE(p.paintBox()->Shown(), frame);
         MainForm1.RunTimer.Enabled = false; // as in edit mode: a paint redraws the plan
@@ -194,11 +194,12 @@ private slots:
         auto* runTimer = p.form->findChild<QTimer*>("RunTimer");
         QVERIFY(runTimer->isActive());
         QTRY_VERIFY(MainForm1.TickCounter > 0 && MainForm1.TickCounter < 10000); // it ticks
+        p.ui.Answers = {UiServices::Answer::No}; // the wall is not saved
         QVERIFY(p.form->close());
         QVERIFY(!runTimer->isActive());
         QVERIFY(!DrawSurface.Alive());
         QVERIFY(DrawSurface.View == nullptr);
-        QVERIFY(WallList.Empty());
+        QVERIFY(Plan().WallList.Empty());
         const int32_t ticks = MainForm1.TickCounter;
         QTest::qWait(60);
         QCOMPARE(MainForm1.TickCounter, ticks);

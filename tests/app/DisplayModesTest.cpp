@@ -1,7 +1,7 @@
 // The display modes as the windows show them: the wave display, edit mode and the analysis.
 #include "ProgramFixture.h"
 #include "detectors/MoveDets.h"
-#include "editor/Marking.h"
+#include "document/Marking.h"
 #include "project/ExamplePlans.h"
 
 #include <QTabWidget>
@@ -46,7 +46,7 @@ private slots:
     {
         Program p;
         placeMotionDetector(p, {100, 100});
-        QCOMPARE(MotionDetectorList.Size(), std::size_t(1));
+        QCOMPARE(Plan().MotionDetectorList.Size(), std::size_t(1));
         p.click("SpeedButton2");
 
         p.click("RunButton");
@@ -75,7 +75,7 @@ private slots:
     void analysisReturnsToEditMode()
     {
         Program p;
-        PutPlan(RoomPlan());
+        PutPlan(Plan(), RoomPlan());
         p.click("SpeedButton2");
         p.clickCanvas({300, 300}); // nothing there: the loaded selection is dropped
         const QImage before = p.paintBox()->Shown();
@@ -87,7 +87,7 @@ private slots:
         QVERIFY(scalesEnabled(p));
         QVERIFY(p.find<QToolButton>("SpeedButton2")->isChecked());
         QCOMPARE(toolsDown(p), QStringList{"MouseButton1"});
-        QVERIFY(!MarkedElements().empty());
+        QVERIFY(!MarkedElements(Plan()).empty());
         QVERIFY(p.paintBox()->Shown() != before);
         QVERIFY(p.ui.Errors.empty());
     }

@@ -7,9 +7,10 @@
 #include "RunFolder.h"
 #include "ScriptedUi.h"
 #include "editor/Editor.h"
-#include "shell/StatusLine.h"
+#include "editor/StatusLine.h"
 
 #include <QAction>
+#include <QMessageBox>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -37,7 +38,7 @@ public:
     }
     void CreatePaletteWindow() override { Calls << "palette"; }
     void CreateCanvasWindow() override { Calls << "canvas"; }
-    void ShowSplash() override { Calls << "splash " + QString::fromStdString(Editor.Project.Name); }
+    void ShowSplash() override { Calls << "splash " + QString::fromStdString(Plan().Project.Name); }
     void CloseCanvasWindow() override { Calls << "close canvas"; }
     void ClosePaletteWindow() override { Calls << "close palette"; }
 
@@ -95,14 +96,14 @@ private slots:
     void secondStageOrder()
     {
         TMainForm1State s;
-        Editor.Project.Name = "Старый";
+        Plan().Project.Name = "Старый";
         RecordingWindows windows(s);
         MainFormFirstTick(s, windows);
         // The timer stops before anything can run a nested loop; the project takes its defaults
         // after the splash.
         QCOMPARE(windows.Calls, (QStringList{"timers off off", "palette", "canvas", "splash Старый"}));
-        QCOMPARE(Editor.Project.Name, std::string(DefaultProjectName));
-        QCOMPARE(int(Editor.Project.FloorDurab), 90);
+        QCOMPARE(Plan().Project.Name, std::string(DefaultProjectName));
+        QCOMPARE(int(Plan().Project.FloorDurab), 90);
         QVERIFY(s.ChildrenCreated);
     }
 
@@ -154,16 +155,16 @@ private slots:
                     modal->close();
             });
             closer.start(20);
-            Editor.Project.Name = "Старый";
+            Plan().Project.Name = "Старый";
             timer1->start(1);
-            QTRY_VERIFY_WITH_TIMEOUT(Editor.Project.Name == DefaultProjectName, 5000);
+            QTRY_VERIFY_WITH_TIMEOUT(Plan().Project.Name == DefaultProjectName, 5000);
             closer.stop();
             QVERIFY(!timer1->isActive());
             QVERIFY(form.PaletteWindow());
             QVERIFY(form.CanvasWindow());
-            QCOMPARE(form.CanvasWindow()->windowTitle(), QString("Без имени"));
+            QCOMPARE(ShownTitle(form.CanvasWindow()), QString("Без имени"));
 
-            // The parameters command: the dialog shows Editor.Project; OK writes it back and
+            // The parameters command: the dialog shows Plan().Project; OK writes it back and
             // the canvas takes the new name.
             whenModal<TAddParamForm>(&form, [](TAddParamForm* dialog) {
                 QCOMPARE(dialog->ProjName->text(), QString("Без имени"));
@@ -172,14 +173,21 @@ private slots:
                 QTest::mouseClick(dialog->OkButton, Qt::LeftButton);
             });
             QTest::mouseClick(form.findChild<QToolButton*>("AddParamButton"), Qt::LeftButton);
-            QCOMPARE(Editor.Project.Name, std::string("Склад №3"));
-            QCOMPARE(int(Editor.Project.HidMax), 77);
-            QCOMPARE(form.CanvasWindow()->windowTitle(), QString("Склад №3"));
+            QCOMPARE(Plan().Project.Name, std::string("Склад №3"));
+            QCOMPARE(int(Plan().Project.HidMax), 77);
+            QCOMPARE(ShownTitle(form.CanvasWindow()), QString("Склад №3*"));
             PutMessageOnStateline("Подготовка отчета");
             QCOMPARE(form.findChild<QLabel*>("StatusPanel0")->text(), QString("Подготовка отчета"));
 
+            // The changed plan is offered for saving; No closes without it.
+            QString question;
+            whenModal<QMessageBox>(&form, [&](QMessageBox* box) {
+                question = box->text();
+                box->button(QMessageBox::No)->click();
+            });
             form.resize(660, 470);
             QVERIFY(form.close());
+            QCOMPARE(question, QString("Сохранить текущий проект ?"));
             QVERIFY(!form.CanvasWindow() || !form.CanvasWindow()->isVisible());
             QVERIFY(!form.PaletteWindow() || !form.PaletteWindow()->isVisible());
             QVERIFY(!timer1->isActive());
@@ -232,7 +240,7 @@ private slots:
         if (canvas.x() >= 0)
             QCOMPARE(canvasWindow->pos(), canvas.topLeft());
         QCOMPARE(paletteWindow->windowTitle(), QString(" "));
-        QCOMPARE(canvasWindow->windowTitle(), QString("Без имени"));
+        QCOMPARE(ShownTitle(canvasWindow), QString("Без имени"));
         for (QMdiSubWindow* child : {paletteWindow, canvasWindow}) {
             QVERIFY(!(child->windowFlags() & Qt::WindowCloseButtonHint));
             QVERIFY(!(child->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));

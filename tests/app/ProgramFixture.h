@@ -10,7 +10,7 @@
 #include "editor/Editor.h"
 #include "editor/EditorActions.h"
 #include "editor/SForm.h"
-#include "shell/StatusLine.h"
+#include "editor/StatusLine.h"
 #include "waves/Waves.h"
 
 #include <QLabel>
@@ -19,6 +19,13 @@
 #include <QtTest>
 
 #include <memory>
+
+// A window's title as the user sees it: the unsaved mark shown as "*".
+inline QString ShownTitle(const QWidget* w)
+{
+    QString title = w->windowTitle();
+    return title.replace("[*]", w->isWindowModified() ? "*" : "");
+}
 
 class Program {
 public:
@@ -34,7 +41,6 @@ public:
         WaveList.Waves.clear();
         SelectForm.FormCreate();
         Editor = TEditor{};
-        InitProject(Editor.Project);
         SetStateLineText("");
         form = std::make_unique<TMainForm1>(run.files, ProgramCommands());
         ui.OnCaption = [this](const std::string& caption) {

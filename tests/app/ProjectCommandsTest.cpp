@@ -3,8 +3,8 @@
 #include "ProgramFixture.h"
 #include "model/Doors.h"
 #include "model/Walls.h"
-#include "editor/ListOrders.h"
-#include "editor/SaveLoad.h"
+#include "document/PlanLists.h"
+#include "project/PlanFile.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -23,7 +23,7 @@ const QString OpenDialog = "open Sekvor|*.SKV skv";
 std::vector<TElementData> planRecords()
 {
     std::vector<TElementData> records;
-    ForEachListOrderB([&](auto& list) { list.ForEach([&](const auto& e) { records.push_back(e.Data); }); });
+    ForEachListOrderB(Plan(), [&](auto& list) { list.ForEach([&](const auto& e) { records.push_back(e.Data); }); });
     return records;
 }
 
@@ -46,11 +46,10 @@ QString doorFile(const QString& folder)
     TElementData door;
     door.Kind = kindDoor;
     door.setCorner(1, 200, 200), door.setCorner(2, 240, 200), door.setCorner(3, 240, 210), door.setCorner(4, 200, 210);
-    DoorList.Add(door);
-    Editor.Project.Name = "Дверь";
-    SaveProject(name.toStdString());
-    ClearAll();
-    InitProject(Editor.Project);
+    TPlanDocument plan;
+    plan.DoorList.Add(door);
+    plan.Project.Name = "Дверь";
+    SaveProject(plan, name.toStdString());
     return name;
 }
 
@@ -86,8 +85,8 @@ private slots:
         QFETCH(bool, cleared);
         Program p;
         drawPlan(p);
-        Editor.Project.Name = "Склад";
-        Editor.Project.FloorDurab = 12;
+        Plan().Project.Name = "Склад";
+        Plan().Project.FloorDurab = 12;
         const auto plan = planRecords();
         const QString file = p.run.dir.filePath("old.skv");
         p.ui.Answers = {answer};
@@ -101,8 +100,8 @@ private slots:
             QVERIFY(planRecords() == plan);
         // Reset to the defaults only on the way to the parameters dialog; the caption stays
         // until that dialog is confirmed.
-        QCOMPARE(Editor.Project.Name, std::string(cleared ? DefaultProjectName : "Склад"));
-        QCOMPARE(int(Editor.Project.FloorDurab), cleared ? 90 : 12);
+        QCOMPARE(Plan().Project.Name, std::string(cleared ? DefaultProjectName : "Склад"));
+        QCOMPARE(int(Plan().Project.FloorDurab), cleared ? 90 : 12);
         QVERIFY(p.ui.Captions.empty());
         QVERIFY(p.ui.Errors.empty());
     }
@@ -150,32 +149,35 @@ private slots:
         QCOMPARE(p.ui.Calls, calls);
         QCOMPARE(QFileInfo::exists(toSave), saved);
         if (loaded) {
-            QCOMPARE(DoorList.Size(), std::size_t(1));
-            QVERIFY(WallList.Empty());
-            QCOMPARE(p.form->CanvasWindow()->windowTitle(), QString("Дверь"));
+            QCOMPARE(Plan().DoorList.Size(), std::size_t(1));
+            QVERIFY(Plan().WallList.Empty());
+            QCOMPARE(ShownTitle(p.form->CanvasWindow()), QString("Дверь — door.skv"));
         } else {
             QVERIFY(planRecords() == plan);
-            QCOMPARE(p.form->CanvasWindow()->windowTitle(), QString("Без имени"));
+            QCOMPARE(ShownTitle(p.form->CanvasWindow()), QString("Без имени*"));
         }
         // The dialogs moved the current folder; the command puts it back.
         QCOMPARE(QDir::currentPath(), QDir(p.run.dir.path()).canonicalPath());
         QVERIFY(p.ui.Errors.empty());
     }
 
-    // A failed load ends the command: the plan shows what was loaded before the error, and the
-    // current folder stays where the dialog left it.
+    // A file that cannot be opened changes nothing: the plan, its title, its history and the
+    // current folder stay; the message names the file and the cause.
     void openMissingFile()
     {
         Program p;
         drawPlan(p);
+        const auto plan = planRecords();
         QDir(p.run.dir.path()).mkpath("a");
         QDir::setCurrent(p.run.dir.path());
         p.ui.OpenNames = {p.run.dir.filePath("a/gone.skv").toStdString()};
         p.ui.Answers = {Answer::No};
         p.click("LoadButton1");
-        QCOMPARE(p.ui.Errors, std::vector<std::string>{"File not found"});
-        QVERIFY(planRecords().empty());
-        QCOMPARE(QDir::currentPath(), QDir(p.run.dir.filePath("a")).canonicalPath());
+        QCOMPARE(p.ui.Errors, std::vector<std::string>{"Не удалось открыть «gone.skv»: файл не найден (File not found)"});
+        QVERIFY(planRecords() == plan);
+        QCOMPARE(ShownTitle(p.form->CanvasWindow()), QString("Без имени*"));
+        QCOMPARE(QString::fromStdString(Plan().UndoText()), QString("размещение"));
+        QCOMPARE(QDir::currentPath(), QDir(p.run.dir.path()).canonicalPath());
         QVERIFY(p.find<QToolButton>("StopButton")->isChecked());
     }
 
@@ -184,8 +186,8 @@ private slots:
     {
         Program p;
         drawPlan(p);
-        Editor.Project.Name = "Архив";
-        Editor.Project.CeilDurab = 33;
+        Plan().Project.Name = "Архив";
+        Plan().Project.CeilDurab = 33;
         const auto plan = planRecords();
         const QString file = p.run.dir.filePath("plan.skv");
         QDir::setCurrent(p.run.dir.path());
@@ -198,14 +200,14 @@ private slots:
         QTest::keyClick(p.paintBox(), Qt::Key_Delete); // nothing selected: nothing deleted
         p.click("FoursButton1");
         p.clickCanvas({300, 300});
-        Editor.Project = TProjectInfo{};
+        Plan().Project = TProjectInfo{};
         p.ui.OpenNames = {file.toStdString()};
         p.ui.Answers = {Answer::No};
         p.click("LoadButton1");
         QVERIFY(planRecords() == plan);
-        QCOMPARE(Editor.Project.Name, std::string("Архив"));
-        QCOMPARE(int(Editor.Project.CeilDurab), 33);
-        QCOMPARE(p.form->CanvasWindow()->windowTitle(), QString("Архив"));
+        QCOMPARE(Plan().Project.Name, std::string("Архив"));
+        QCOMPARE(int(Plan().Project.CeilDurab), 33);
+        QCOMPARE(ShownTitle(p.form->CanvasWindow()), QString("Архив — plan.skv"));
         QVERIFY(p.ui.Errors.empty());
     }
 

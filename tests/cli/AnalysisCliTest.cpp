@@ -2,7 +2,7 @@
 
 #include "core/analysis/AnalysisPlans.h"
 
-#include "editor/SaveLoad.h"
+#include "project/PlanFile.h"
 
 #include <QImage>
 #include <QJsonArray>
@@ -19,10 +19,10 @@ QString PlanFile(const QTemporaryDir& dir, const char* name, const std::function
 {
     TPlan plan;
     build(plan);
-    PutPlan(plan);
+    TPlanDocument document;
+    PutPlan(document, plan);
     const QString path = dir.filePath(name);
-    SaveProject(path.toStdString());
-    ClearAll();
+    SaveProject(document, path.toStdString());
     return path;
 }
 

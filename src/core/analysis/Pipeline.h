@@ -2,23 +2,32 @@
 // The strength analysis run: the plan's targets, and for each of them the network rebuilt from
 // the plan, reduced around the target point and cut into protection contours.
 #include "analysis/AnalysisState.h"
+#include "document/PlanLists.h"
+
+#include <functional>
+#include <string>
 
 #include <vector>
 
+// Receives the status texts of a run, each as its step begins.
+using TProgress = std::function<void(const std::string& text)>;
+
 // Empties the analysis state and removes every warning mark from the plan.
-void ResetAnalysis(TAnalys& s);
+void ResetAnalysis(TAnalys& s, TPlanLists& plan);
 // Gives the warning mark to the plan element behind every weak element.
-void MarkWeakElements(TAnalys& s);
+void MarkWeakElements(const TAnalys& s, TPlanLists& plan);
 
 enum class TNetworkStage { Import, Touching, Crossing, Join };
 
 // Rebuilds Elements from the plan: doors, other objects, windows, walls, perimeter detectors,
 // then (after BarrierHigh is set) the detector zones; then the splitting and joining stages up
-// to last. Each step is announced on the status line.
-void BuildNetwork(TAnalys& s, TNetworkStage last = TNetworkStage::Join);
+// to last. Each step is announced through progress.
+void BuildNetwork(TAnalys& s, const TPlanLists& plan, TNetworkStage last = TNetworkStage::Join,
+                  const TProgress& progress = {});
 
 // Collects the targets, analyses each of them and marks the weak elements; the system strength
 // is the weakest target's, also stored in SystemStrength. With no target the user is told so
 // and the result is 100. The strength of every target, in target order, goes to targetStrengths
 // when given.
-uint8_t RunAnalysis(TAnalys& s, bool draw, std::vector<uint8_t>* targetStrengths = nullptr);
+uint8_t RunAnalysis(TAnalys& s, TPlanLists& plan, bool draw, std::vector<uint8_t>* targetStrengths = nullptr,
+                    const TProgress& progress = {});

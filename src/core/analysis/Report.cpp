@@ -2,22 +2,23 @@
 
 #include "analysis/Import.h"
 #include "analysis/ReportFigures.h"
-#include "shell/StatusLine.h"
 
-std::optional<ReportTexts> PrepareReport(TAnalys& s, const std::string& decimalSeparator)
+std::optional<ReportTexts> PrepareReport(TAnalys& s, const TPlanLists& plan, const std::string& decimalSeparator,
+                                         const TProgress& progress)
 {
     if (s.TargetHigh() == -1)
         return std::nullopt;
     ClearElements(s);
-    PutMessageOnStateline("Подготовка отчета");
-    ExportToAnalysis(s, WindowList);
-    ExportToAnalysis(s, PerimeterDetectorList);
-    ExportForReport(s, MotionDetectorList);
+    if (progress)
+        progress("Подготовка отчета");
+    ExportToAnalysis(s, plan.WindowList);
+    ExportToAnalysis(s, plan.PerimeterDetectorList);
+    ExportForReport(s, plan.MotionDetectorList);
     return ComputeReportTexts(s, decimalSeparator);
 }
 
-void ShowReport(TAnalys& s, const std::string& decimalSeparator)
+void ShowReport(TAnalys& s, const TPlanLists& plan, const std::string& decimalSeparator, const TProgress& progress)
 {
-    if (const std::optional<ReportTexts> texts = PrepareReport(s, decimalSeparator))
+    if (const std::optional<ReportTexts> texts = PrepareReport(s, plan, decimalSeparator, progress))
         Ui().ShowReport(*texts);
 }

@@ -1,8 +1,10 @@
 #pragma once
-// The editor state: the project record, the key flags and the rubber band.
-#include "project/ProjectInfo.h"
+// The editor state: the plan being edited, the key flags and the rubber band.
+#include "document/PlanDocument.h"
+#include "model/QuadGeometry.h"
 
 #include <cstdint>
+#include <memory>
 
 struct TBandRect {
     int32_t X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
@@ -10,13 +12,21 @@ struct TBandRect {
 };
 
 struct TEditor {
-    TProjectInfo Project;
+    // The plan on the canvas; the shell replaces it on New and Open.
+    std::unique_ptr<TPlanDocument> Document = std::make_unique<TPlanDocument>();
     bool ButtonHeld = false;
     bool CtrlHeld = false; // grid switch: while set, elements do not snap to the grid
     bool ShiftHeld = false;
     bool BandActive = false;
     int32_t DownSum = 0;
     TBandRect BandRect;
+    // The name of the step the press in progress makes, once it has made a change.
+    const char* PressStep = nullptr;
+
+    TSnap Snap() const { return CtrlHeld ? TSnap::Free : TSnap::Grid; }
 };
 
 extern TEditor Editor;
+
+// The plan being edited.
+inline TPlanDocument& Plan() { return *Editor.Document; }

@@ -1,8 +1,10 @@
 #pragma once
 // The editor controller: turns the canvas window's mouse and key events into list operations.
+#include "document/PlanDocument.h"
 #include "model/ElementData.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 enum class TMouseButton { Left, Right, Middle };
@@ -19,6 +21,14 @@ extern int32_t SelectedNumber;
 // The pages show the values of the one selected element.
 extern bool PagesFilled;
 
+// The names of the undo steps the editor records.
+inline constexpr const char* StepPlace = "размещение";
+inline constexpr const char* StepMove = "перемещение";
+inline constexpr const char* StepReshape = "изменение формы";
+inline constexpr const char* StepRotate = "поворот";
+inline constexpr const char* StepDelete = "удаление";
+inline constexpr const char* StepApplyPages = "изменение свойств";
+
 void MouseDown(TMouseButton button, int32_t x, int32_t y);
 void MouseMove(int32_t x, int32_t y);
 void MouseUp(TMouseButton button, int32_t x, int32_t y);
@@ -28,6 +38,11 @@ void KeyUp();
 void RedrawAll();
 void UnselectAllAndRedraw();
 void ClearAll();
+// Puts the document on the canvas in place of the plan there, which is dropped; the pages forget
+// the element they showed and a press in progress ends.
+void ReplacePlan(std::unique_ptr<TPlanDocument> next);
+// After an undo or redo: the pages show the selection again and the plan is drawn.
+void AfterHistoryStep();
 void DeleteSelection();
 std::string TextAt(int32_t x, int32_t y);
 

@@ -1,7 +1,7 @@
 #include "editor/EditorDrag.h"
 
 #include "editor/Editor.h"
-#include "editor/ListOrders.h"
+#include "document/PlanLists.h"
 #include "surface/DrawSurface.h"
 
 void StartBand(int32_t x, int32_t y)
@@ -17,7 +17,7 @@ void UpdateBand(int32_t x, int32_t y)
     TBandRect& b = Editor.BandRect;
     b.X2 = x;
     b.Y2 = y;
-    ForEachListOrderA([&](auto& list) { list.SelectInRect(b.X1, b.Y1, x, y); });
+    ForEachListOrderA(Plan(), [&](auto& list) { list.SelectInRect(b.X1, b.Y1, x, y); });
 }
 
 void DrawBand()
@@ -36,5 +36,5 @@ bool MoveAllowed(int32_t& x, int32_t& y)
 {
     if (Editor.BandActive)
         return true;
-    return AllListsWallsFirst([&](auto& list) { return list.CanMoveSelected(x, y); });
+    return AllListsWallsFirst(Plan(), [&](auto& list) { return list.CanMoveSelected(x, y); });
 }

@@ -2,12 +2,12 @@
 #include "editor/Editor.h"
 #include "editor/EditorActions.h"
 #include "editor/EditorDrag.h"
-#include "editor/ListOrders.h"
+#include "document/PlanLists.h"
 #include "editor/Placing.h"
 #include "editor/SForm.h"
 #include "platform/Checked.h"
 #include "platform/UiServices.h"
-#include "shell/StatusLine.h"
+#include "editor/StatusLine.h"
 
 #include <algorithm>
 
@@ -21,13 +21,13 @@ void EditPress(TMouseButton button, int32_t x, int32_t y)
         // A single selection is dropped before the press is examined; a multiple one stays so
         // that a press on one of its members moves them all.
         int32_t n = 0;
-        ForEachListOrderB([&](auto& list) { n = rt::add(n, list.GetSelected(SelectedNumber, WorkRecord)); });
+        ForEachListOrderB(Plan(), [&](auto& list) { n = rt::add(n, list.GetSelected(SelectedNumber, WorkRecord)); });
         if (n == 1)
-            ForEachListOrderA([](auto& list) { list.UnselectAll(); });
+            ForEachListOrderA(Plan(), [](auto& list) { list.UnselectAll(); });
     }
-    const bool hit = AnyListOrderA([&](auto& list) { return list.SelectAt(x, y); });
+    const bool hit = AnyListOrderA(Plan(), [&](auto& list) { return list.SelectAt(x, y); });
     // The list remembers the grip whichever button was pressed.
-    const bool grip = AnyListOrderA([&](auto& list) { return list.HitGrip(x, y); });
+    const bool grip = AnyListOrderA(Plan(), [&](auto& list) { return list.HitGrip(x, y); });
 
     if (button == TMouseButton::Left) {
         if (!grip && !hit)
@@ -39,11 +39,14 @@ void EditPress(TMouseButton button, int32_t x, int32_t y)
             SelectForm.TabbedNotebook2.SetPageIndex(0);
         }
         if (!grip)
-            ForEachListOrderA([](auto& list) { list.BeginMove(); });
-        ForEachListOrderA([&](auto& list) { list.SetLastPos(x, y); });
+            ForEachListOrderA(Plan(), [](auto& list) { list.BeginMove(); });
+        Editor.PressStep = grip ? StepReshape : StepMove;
+        ForEachListOrderA(Plan(), [&](auto& list) { list.SetLastPos(x, y); });
     }
-    if (button == TMouseButton::Right && !grip)
-        ForEachListOrderA([&](auto& list) { list.RotateSelected(x, y); });
+    if (button == TMouseButton::Right && !grip) {
+        ForEachListOrderA(Plan(), [&](auto& list) { list.RotateSelected(x, y, Editor.Snap()); });
+        Plan().RecordStep(StepRotate);
+    }
 }
 
 int32_t checkedAbs(int32_t v) { return v < 0 ? rt::sub(0, v) : v; }
@@ -52,6 +55,7 @@ int32_t checkedAbs(int32_t v) { return v < 0 ? rt::sub(0, v) : v; }
 
 void MouseDown(TMouseButton button, int32_t x, int32_t y)
 {
+    Editor.PressStep = nullptr;
     if (SelectForm.EditToolDown())
         EditPress(button, x, y);
     // Placing hands back to the edit tool and releases the placing tool, so this places at
@@ -67,11 +71,11 @@ void MouseMove(int32_t x, int32_t y)
 {
     if (Editor.ButtonHeld) {
         Ui().Sleep(10);
-        ForEachListOrderA([&](auto& list) { list.DragGrip(x, y); });
+        ForEachListOrderA(Plan(), [&](auto& list) { list.DragGrip(x, y, Editor.Snap()); });
         if (MoveAllowed(x, y)) {
             UpdateBand(x, y);
             if (!Editor.BandActive)
-                ForEachListOrderA([&](auto& list) { list.MoveSelected(x, y); });
+                ForEachListOrderA(Plan(), [&](auto& list) { list.MoveSelected(x, y, Editor.Snap()); });
         }
         RedrawAll();
     }
@@ -80,7 +84,7 @@ void MouseMove(int32_t x, int32_t y)
 
 void MouseUp(TMouseButton button, int32_t x, int32_t y)
 {
-    ForEachListOrderA([](auto& list) {
+    ForEachListOrderA(Plan(), [](auto& list) {
         list.EndDrag();
         list.RecomputeSelected();
     });
@@ -90,10 +94,13 @@ void MouseUp(TMouseButton button, int32_t x, int32_t y)
     // A click rather than a drag: the sums of the coordinates are compared, not a distance.
     if (!Editor.ShiftHeld && button == TMouseButton::Left &&
         checkedAbs(rt::sub(rt::sub(Editor.DownSum, x), y)) <= 5) {
-        ForEachListOrderA([](auto& list) { list.UnselectAll(); });
-        ForEachListOrderA([&](auto& list) { list.SelectAt(x, y); });
+        ForEachListOrderA(Plan(), [](auto& list) { list.UnselectAll(); });
+        ForEachListOrderA(Plan(), [&](auto& list) { list.SelectAt(x, y); });
     }
     Editor.BandActive = false;
+    if (Editor.PressStep)
+        Plan().RecordStep(Editor.PressStep);
+    Editor.PressStep = nullptr;
     RedrawAll();
 }
 

@@ -2,37 +2,45 @@
 #include "editor/Editor.h"
 #include "editor/EditorActions.h"
 #include "editor/EditorDrag.h"
-#include "editor/ListOrders.h"
+#include "document/PlanPicture.h"
 #include "platform/Text.h"
 #include "surface/DrawSurface.h"
 
-void RedrawAll()
-{
-    // Growth clears both bitmaps, so a pass during which the surface grew is drawn again.
-    DrawSurface.RedrawWithRestart([] {
-        DrawSurface.RestoreFromBack();
-        DrawBand();
-        ForEachListOrderA([](auto& list) { list.DrawAll(); });
-    });
-    DrawSurface.Present();
-}
+void RedrawAll() { RedrawPlan(Plan(), DrawBand); }
 
 void UnselectAllAndRedraw()
 {
-    ForEachListOrderB([](auto& list) { list.UnselectAll(); });
+    ForEachListOrderB(Plan(), [](auto& list) { list.UnselectAll(); });
     RedrawAll();
 }
 
 void ClearAll()
 {
-    ForEachListOrderA([](auto& list) { list.Clear(); });
+    ForEachListOrderA(Plan(), [](auto& list) { list.Clear(); });
     // The element the pages showed is gone; its number may come back with the next plan.
     PagesFilled = false;
 }
 
+void ReplacePlan(std::unique_ptr<TPlanDocument> next)
+{
+    Editor.Document = std::move(next);
+    Editor.ButtonHeld = false;
+    Editor.BandActive = false;
+    Editor.PressStep = nullptr;
+    PagesFilled = false;
+}
+
+void AfterHistoryStep()
+{
+    PagesFilled = false;
+    FillPages();
+    RedrawAll();
+}
+
 void DeleteSelection()
 {
-    ForEachListOrderA([](auto& list) { list.DeleteSelected(); });
+    ForEachListOrderA(Plan(), [](auto& list) { list.DeleteSelected(); });
+    Plan().RecordStep(StepDelete);
     RedrawAll();
 }
 
@@ -41,6 +49,6 @@ std::string TextAt(int32_t x, int32_t y)
     if (Editor.BandActive)
         return {};
     std::string text;
-    ForEachListOrderB([&](auto& list) { text += list.NameAt(x, y); });
+    ForEachListOrderB(Plan(), [&](auto& list) { text += list.NameAt(x, y); });
     return rt::utf8Left(text, 255);
 }

@@ -1,5 +1,6 @@
 #include "editor/Placing.h"
 
+#include "editor/Editor.h"
 #include "editor/EditorActions.h"
 #include "editor/PropertySync.h"
 #include "editor/SForm.h"
@@ -22,7 +23,8 @@ void PlaceElement(uint8_t kind, int32_t x, int32_t y)
     WorkRecord.setCorner(2, right, y);
     WorkRecord.setCorner(3, right, bottom);
     WorkRecord.setCorner(4, x, bottom);
-    ForListOfKind(kind, [](auto& list) { list.Add(WorkRecord); });
+    ForListOfKind(Plan(), kind, [](auto& list) { list.Add(WorkRecord, Editor.Snap()); });
+    Plan().RecordStep(StepPlace);
 
     if (kind >= kindMotionDetector)
         SelectForm.RoomEditMode.SetDown();

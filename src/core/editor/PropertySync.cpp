@@ -1,4 +1,5 @@
 // The pages show the one selected element and write their values back into it.
+#include "editor/Editor.h"
 #include "editor/EditorActions.h"
 #include "editor/PropertySync.h"
 #include "editor/SForm.h"
@@ -13,7 +14,7 @@ uint8_t ShownListKind = 0;
 void FillPages()
 {
     int32_t n = 0;
-    ForEachListOrderB([&](auto& list) {
+    ForEachListOrderB(Plan(), [&](auto& list) {
         if (const int32_t count = list.GetSelected(SelectedNumber, WorkRecord)) {
             n = rt::add(n, count);
             ShownListKind = list.KindCode;
@@ -34,6 +35,7 @@ void ApplyPages()
         return;
     PagesFilled = false;
     ReadPageControls(WorkRecord.Kind, WorkRecord);
-    ForListOfKind(ShownListKind, [](auto& list) { list.ApplyRecord(SelectedNumber, WorkRecord); });
+    ForListOfKind(Plan(), ShownListKind, [](auto& list) { list.ApplyRecord(SelectedNumber, WorkRecord); });
+    Plan().RecordStep(StepApplyPages);
     SelectForm.TabbedNotebook2.SetPageIndex(0);
 }

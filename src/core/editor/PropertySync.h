@@ -1,7 +1,6 @@
 #pragma once
 // The palette's controls of each kind's page and the record fields they stand for. One table
 // serves placing a new element, showing the selected element and applying the page to it.
-#include "editor/ListOrders.h"
 #include "model/ElementData.h"
 
 #include <cstdint>
@@ -17,13 +16,3 @@ void ShowPageControls(uint8_t kind, const TElementData& record);
 // Shows the notebook pages of the kind, the outer notebook first; a kind outside 1..8 shows
 // page 0 of the outer and the room notebook.
 void ShowKindPages(uint8_t kind);
-
-// Runs f on the one list that holds elements of the kind (nothing for an unknown kind).
-template <class F>
-void ForListOfKind(uint8_t kind, F&& f)
-{
-    ForEachListOrderA([&](auto& list) {
-        if (list.KindCode == kind)
-            f(list);
-    });
-}

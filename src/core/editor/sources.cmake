@@ -3,14 +3,12 @@ list(APPEND CORE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/EditorDrag.cpp
   ${CMAKE_CURRENT_LIST_DIR}/EditorMouse.cpp
   ${CMAKE_CURRENT_LIST_DIR}/EditorRedraw.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/Marking.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PaletteControls.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Placing.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PropertySync.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PropertySyncTable.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/SaveLoad.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SForm.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SFormCreate.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SFormPages.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/WaveQuery.cpp
 )
+list(APPEND CORE_SOURCES ${CMAKE_CURRENT_LIST_DIR}/StatusLine.cpp)

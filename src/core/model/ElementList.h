@@ -5,7 +5,6 @@
 #include "model/ElementData.h"
 #include "model/QuadElement.h"
 #include "platform/Checked.h"
-#include "project/BlockIO.h"
 
 #include <algorithm>
 #include <memory>
@@ -31,10 +30,10 @@ public:
 
     // The new element is selected. A record that cannot become an element (a range or
     // arithmetic error) leaves the list as it was.
-    void Add(const TElementData& record)
+    void Add(const TElementData& record, TSnap snap = TSnap::Grid)
     {
         auto element = std::make_unique<T>();
-        element->InitFromRecord(record);
+        element->InitFromRecord(record, snap);
         const int32_t number = Items.empty() ? 1 : rt::add(Count, 1);
         Items.push_back(std::move(element));
         Count = number;
@@ -101,14 +100,14 @@ public:
         LastY = y;
     }
 
-    void MoveSelected(int32_t x, int32_t y)
+    void MoveSelected(int32_t x, int32_t y, TSnap snap)
     {
         if (!Moving)
             return;
         if (!Items.empty()) {
             const int32_t dx = rt::sub(x, LastX), dy = rt::sub(y, LastY);
             for (auto& e : Items)
-                e->MoveBy(dx, dy);
+                e->MoveBy(dx, dy, snap);
         }
         SetLastPos(x, y);
     }
@@ -124,10 +123,10 @@ public:
         return std::ranges::all_of(Items, [&](const auto& e) { return e->CanMoveBy(dx, dy); });
     }
 
-    void DragGrip(int32_t x, int32_t y)
+    void DragGrip(int32_t x, int32_t y, TSnap snap)
     {
         if (Grip != 0 && GripElement)
-            GripElement->DragGrip(x, y, Grip);
+            GripElement->DragGrip(x, y, Grip, snap);
     }
 
     void BeginMove()
@@ -156,10 +155,10 @@ public:
             e->SelectInRect(x1, y1, x2, y2);
     }
 
-    void RotateSelected(int32_t x, int32_t y)
+    void RotateSelected(int32_t x, int32_t y, TSnap snap)
     {
         for (auto& e : Items)
-            e->Rotate90(x, y);
+            e->Rotate90(x, y, snap);
     }
 
     void ResetResidues()
@@ -218,25 +217,6 @@ public:
         return found;
     }
 
-    // Writes the list's block at position with every element's current geometry; position
-    // moves past the records.
-    void SaveBlock(const std::string& path, int32_t& position)
-    {
-        std::vector<TElementData> records;
-        records.reserve(Items.size());
-        for (auto& e : Items) {
-            e->StoreGeometry();
-            records.push_back(e->Data);
-        }
-        ::SaveBlock(path, KindCode, records, position);
-    }
-
-    // Appends the elements of the list's block; those added before an error stay.
-    void LoadBlock(const std::string& path)
-    {
-        ::LoadBlock(path, KindCode, [this](const TElementData& record) { Add(record); });
-    }
-
     // Read-only and mutable views of the elements in list order.
     auto Elements() const
     {
@@ -262,6 +242,19 @@ public:
 
     std::size_t Size() const { return Items.size(); }
     bool Empty() const { return Items.empty(); }
+
+    // Undo and redo put elements back exactly as they were kept, by position in the list.
+    const T& At(std::size_t index) const { return *Items[index]; }
+    void InsertAt(std::size_t index, const T& element)
+    {
+        Items.insert(Items.begin() + static_cast<std::ptrdiff_t>(index), std::make_unique<T>(element));
+    }
+    void RemoveAt(std::size_t index)
+    {
+        if (GripElement == Items[index].get())
+            ForgetGrip();
+        Items.erase(Items.begin() + static_cast<std::ptrdiff_t>(index));
+    }
 
     T* Find(int32_t number)
     {

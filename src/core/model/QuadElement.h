@@ -43,7 +43,7 @@ public:
     bool Selected = false;
     int32_t ResidueX = 0, ResidueY = 0;
 
-    void InitFromRecord(const TElementData& record)
+    void InitFromRecord(const TElementData& record, TSnap snap = TSnap::Grid)
     {
         Selected = true;
         ResetResidue();
@@ -57,7 +57,7 @@ public:
         }
         self().UpdateDescription();
         for (TCornerEdge& c : Corners)
-            ::SnapToGrid(c.X, c.Y);
+            ::SnapToGrid(c.X, c.Y, snap);
         ComputeEdges();
     }
 
@@ -96,41 +96,46 @@ public:
     }
 
     // Edges are left as they were until the list recomputes them at the release.
-    void DragGrip(int32_t x, int32_t y, int grip)
+    void DragGrip(int32_t x, int32_t y, int grip, TSnap snap)
     {
         if (!InArea(x, y))
             return;
         if constexpr (F == TFamily::Strip) {
             if (self().DragAllowed(x, y, grip))
-                DragStripEnd(Corners, x, y, grip, Kind::DragThickness);
+                DragStripEnd(Corners, x, y, grip, Kind::DragThickness, snap);
         } else {
-            DragBoxCorner(Corners, x, y, grip);
+            DragBoxCorner(Corners, x, y, grip, snap);
         }
     }
 
     bool DragAllowed(int32_t, int32_t, int) const { return true; }
     bool InArea(int32_t x, int32_t y) const { return ::InArea(F, x, y); }
-    static void SnapToGrid(int32_t& x, int32_t& y) { ::SnapToGrid(x, y); }
+    static void SnapToGrid(int32_t& x, int32_t& y, TSnap snap = TSnap::Grid) { ::SnapToGrid(x, y, snap); }
 
-    void MoveBy(int32_t dx, int32_t dy)
+    void MoveBy(int32_t dx, int32_t dy, TSnap snap)
     {
         if (Selected)
-            MoveCorners(Corners, dx, dy, ResidueX, ResidueY);
+            MoveCorners(Corners, dx, dy, ResidueX, ResidueY, snap);
     }
 
     bool CanMoveBy(int32_t dx, int32_t dy) const { return !Selected || CornersCanMove(F, Corners, dx, dy); }
     void ResetResidue() { ResidueX = ResidueY = 0; }
 
-    void Rotate90(int32_t px, int32_t py)
+    void Rotate90(int32_t px, int32_t py, TSnap snap)
     {
         if (Selected)
-            RotateCorners(Corners, px, py);
+            RotateCorners(Corners, px, py, snap);
     }
 
-    void StoreGeometry()
+    void StoreGeometry() { Data = StoredRecord(); }
+
+    // The record as a save writes it: the element's values with its present corners.
+    TElementData StoredRecord() const
     {
+        TElementData r = Data;
         for (int i = 0; i < 4; ++i)
-            Data.setCorner(i + 1, Corners[i].X, Corners[i].Y);
+            r.setCorner(i + 1, Corners[i].X, Corners[i].Y);
+        return r;
     }
 
     void Draw() const

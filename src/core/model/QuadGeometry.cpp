@@ -1,9 +1,10 @@
 #include "model/QuadGeometry.h"
 
-#include "editor/Editor.h"
 #include "platform/Checked.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 #include <utility>
 
@@ -55,9 +56,9 @@ bool IsInside(const TCorners& corners, int32_t x, int32_t y)
     return sum == 4;
 }
 
-void SnapToGrid(int32_t& x, int32_t& y)
+void SnapToGrid(int32_t& x, int32_t& y, TSnap snap)
 {
-    if (Editor.CtrlHeld)
+    if (snap == TSnap::Free)
         return;
     x -= x % 10;
     y -= y % 10;
@@ -85,8 +86,23 @@ TPlanPoint GripPoint(TFamily family, const TCorners& corners, int grip)
     return {corners[grip - 1].X, corners[grip - 1].Y};
 }
 
+int32_t GripReachOf(TFamily family, const TCorners& corners, int32_t reach)
+{
+    int64_t extent = 0;
+    if (family == TFamily::Box) {
+        const auto [minX, maxX] = std::minmax({corners[0].X, corners[1].X, corners[2].X, corners[3].X});
+        const auto [minY, maxY] = std::minmax({corners[0].Y, corners[1].Y, corners[2].Y, corners[3].Y});
+        extent = std::min(int64_t{maxX} - minX, int64_t{maxY} - minY);
+    } else {
+        const TPlanPoint a = GripPoint(family, corners, 1), b = GripPoint(family, corners, 2);
+        extent = std::max(std::abs(int64_t{a.X} - b.X), std::abs(int64_t{a.Y} - b.Y));
+    }
+    return static_cast<int32_t>(std::min<int64_t>(reach, std::max<int64_t>(2, extent / 4)));
+}
+
 int GripAt(TFamily family, const TCorners& corners, int32_t x, int32_t y, int32_t reach)
 {
+    reach = GripReachOf(family, corners, reach);
     for (int grip = 1; grip <= GripCount(family); ++grip) {
         const TPlanPoint g = GripPoint(family, corners, grip);
         if (checkedAbs(rt::sub(g.X, x)) <= reach && checkedAbs(rt::sub(g.Y, y)) <= reach)
@@ -95,9 +111,9 @@ int GripAt(TFamily family, const TCorners& corners, int32_t x, int32_t y, int32_
     return 0;
 }
 
-void DragStripEnd(TCorners& corners, int32_t x, int32_t y, int grip, int32_t thickness)
+void DragStripEnd(TCorners& corners, int32_t x, int32_t y, int grip, int32_t thickness, TSnap snap)
 {
-    SnapToGrid(x, y);
+    SnapToGrid(x, y, snap);
     const double ny = rt::sub(corners[0].Y, corners[1].Y);
     const double nx = rt::sub(corners[1].X, corners[0].X);
     const double length = rt::fsqrt(ny * ny + nx * nx);
@@ -116,21 +132,21 @@ void DragStripEnd(TCorners& corners, int32_t x, int32_t y, int grip, int32_t thi
     corners[moving].X = x, corners[moving].Y = y;
 }
 
-void DragBoxCorner(TCorners& corners, int32_t x, int32_t y, int grip)
+void DragBoxCorner(TCorners& corners, int32_t x, int32_t y, int grip, TSnap snap)
 {
-    SnapToGrid(x, y);
+    SnapToGrid(x, y, snap);
     corners[grip - 1].X = x;
     corners[grip - 1].Y = y;
 }
 
-void MoveCorners(TCorners& corners, int32_t dx, int32_t dy, int32_t& residueX, int32_t& residueY)
+void MoveCorners(TCorners& corners, int32_t dx, int32_t dy, int32_t& residueX, int32_t& residueY, TSnap snap)
 {
     const int32_t px = rt::add(corners[0].X, residueX);
     const int32_t py = rt::add(corners[0].Y, residueY);
     for (TCornerEdge& c : corners) {
         int32_t x = rt::add(rt::add(c.X, dx), residueX);
         int32_t y = rt::add(rt::add(c.Y, dy), residueY);
-        SnapToGrid(x, y);
+        SnapToGrid(x, y, snap);
         c.X = x;
         c.Y = y;
     }
@@ -146,9 +162,9 @@ bool CornersCanMove(TFamily family, const TCorners& corners, int32_t dx, int32_t
     return true;
 }
 
-void RotateCorners(TCorners& corners, int32_t px, int32_t py)
+void RotateCorners(TCorners& corners, int32_t px, int32_t py, TSnap snap)
 {
-    SnapToGrid(px, py);
+    SnapToGrid(px, py, snap);
     for (TCornerEdge& c : corners) {
         const int32_t x = rt::sub(rt::add(px, py), c.Y);
         const int32_t y = rt::add(rt::sub(c.X, px), py);

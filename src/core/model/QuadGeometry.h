@@ -32,8 +32,11 @@ int EdgeSide(const TCorners& corners, int32_t x, int32_t y, int edge);
 // Strictly inside all four edge lines; a point on an edge line is outside.
 bool IsInside(const TCorners& corners, int32_t x, int32_t y);
 
-// Moves each coordinate toward zero to a multiple of 10, unless the grid switch is set.
-void SnapToGrid(int32_t& x, int32_t& y);
+// Whether a point snaps to the 10-unit grid; the editor's grid switch (Ctrl) frees it.
+enum class TSnap { Grid, Free };
+
+// Moves each coordinate toward zero to a multiple of 10, unless snap is Free.
+void SnapToGrid(int32_t& x, int32_t& y, TSnap snap = TSnap::Grid);
 
 // Midpoint of corners i and j (1..4), halves truncated toward zero.
 TPlanPoint Mid(const TCorners& corners, int i, int j);
@@ -42,20 +45,23 @@ bool InArea(TFamily family, int32_t x, int32_t y);
 // Grip centres: the two end midpoints of a strip, the four corners of a box.
 int GripCount(TFamily family);
 TPlanPoint GripPoint(TFamily family, const TCorners& corners, int grip);
-// The first grip within reach of the point (both coordinates), or 0.
+// Grips of a small element would cover all of it and leave no place to take hold of it for a
+// move: their reach shrinks to a quarter of the element's smaller extent (a strip: its length).
+int32_t GripReachOf(TFamily family, const TCorners& corners, int32_t reach);
+// The first grip within that reach of the point (both coordinates), or 0.
 int GripAt(TFamily family, const TCorners& corners, int32_t x, int32_t y, int32_t reach);
 
 // Moves a strip end to the point and rebuilds the strip with the given thickness along the normal
 // of the old side 1-2. The point must already be in the area; it is snapped here.
-void DragStripEnd(TCorners& corners, int32_t x, int32_t y, int grip, int32_t thickness);
+void DragStripEnd(TCorners& corners, int32_t x, int32_t y, int grip, int32_t thickness, TSnap snap);
 // Moves one box corner to the point (snapped); nothing keeps the box convex.
-void DragBoxCorner(TCorners& corners, int32_t x, int32_t y, int grip);
+void DragBoxCorner(TCorners& corners, int32_t x, int32_t y, int grip, TSnap snap);
 
 // Moves all corners by (dx, dy) plus the residue, snapping each, and keeps what snapping swallowed.
-void MoveCorners(TCorners& corners, int32_t dx, int32_t dy, int32_t& residueX, int32_t& residueY);
+void MoveCorners(TCorners& corners, int32_t dx, int32_t dy, int32_t& residueX, int32_t& residueY, TSnap snap);
 bool CornersCanMove(TFamily family, const TCorners& corners, int32_t dx, int32_t dy);
 // Quarter turn clockwise on the screen about the snapped pivot; edges recomputed.
-void RotateCorners(TCorners& corners, int32_t px, int32_t py);
+void RotateCorners(TCorners& corners, int32_t px, int32_t py, TSnap snap);
 // Every corner strictly inside the rectangle, given by any two opposite corners.
 bool CornersInRect(const TCorners& corners, int32_t x1, int32_t y1, int32_t x2, int32_t y2);
 

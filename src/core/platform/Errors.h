@@ -42,4 +42,10 @@ public:
     using RunError::RunError;
 };
 
+// A value the user entered that the program cannot accept; the text says which and why.
+class InputError : public RunError {
+public:
+    using RunError::RunError;
+};
+
 } // namespace rt

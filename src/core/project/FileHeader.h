@@ -1,6 +1,6 @@
 #pragma once
 // The fixed head of a project file: the project record and a directory of 100 blocks.
-#include "project/ProjectInfo.h"
+#include "document/ProjectInfo.h"
 
 #include <array>
 #include <cstdint>

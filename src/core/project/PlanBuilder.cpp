@@ -1,8 +1,5 @@
 #include "project/PlanBuilder.h"
 
-#include "editor/Editor.h"
-#include "editor/EditorActions.h"
-#include "editor/ListOrders.h"
 #include "model/ElementKinds.h"
 #include "platform/Checked.h"
 
@@ -81,10 +78,10 @@ TElementData& TPlan::Box(uint8_t kind, TPlanPoint topLeft, int32_t width, int32_
     return Records.emplace_back(r);
 }
 
-void AddToList(const TElementData& record)
+void AddToList(TPlanLists& lists, const TElementData& record)
 {
     bool added = false;
-    ForEachListOrderB([&](auto& list) {
+    ForEachListOrderB(lists, [&](auto& list) {
         if (list.KindCode == record.Kind) {
             list.Add(record);
             added = true;
@@ -94,10 +91,11 @@ void AddToList(const TElementData& record)
         throw rt::RangeError();
 }
 
-void PutPlan(const TPlan& plan)
+void PutPlan(TPlanDocument& document, const TPlan& plan)
 {
-    ClearAll();
-    Editor.Project = plan.Project;
+    ClearLists(document);
+    document.Project = plan.Project;
     for (const TElementData& record : plan.Records)
-        AddToList(record);
+        AddToList(document, record);
+    document.StartHistory();
 }

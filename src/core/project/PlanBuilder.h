@@ -6,10 +6,11 @@
 //     plan.Strip(kindWall, {40, 40}, {440, 40});                    // a wall below the side (40,40)-(440,40)
 //     plan.Strip(kindWindow, {200, 40}, {260, 40}).HasGlassSensor = true;
 //     plan.Box(kindProtectedObject, {300, 180}).Cost = 5000;
-//     PutPlan(plan);                                                // into Editor.Project and the lists
+//     PutPlan(document, plan);                                      // into the document
+#include "document/PlanDocument.h"
 #include "model/ElementData.h"
 #include "model/PlanPoint.h"
-#include "project/ProjectInfo.h"
+#include "document/ProjectInfo.h"
 
 #include <vector>
 
@@ -40,8 +41,8 @@ struct TPlan {
 
 // Adds the record to the list of its kind (the new element is selected and snapped). A kind
 // outside 1..8 raises RangeError.
-void AddToList(const TElementData& record);
+void AddToList(TPlanLists& lists, const TElementData& record);
 
-// Makes the plan the editor's: empties the lists, takes the project record and adds every
-// record. Nothing is drawn.
-void PutPlan(const TPlan& plan);
+// Makes the plan the document's: empties the lists, takes the project record and adds every
+// record; its history starts there. Nothing is drawn.
+void PutPlan(TPlanDocument& document, const TPlan& plan);

@@ -1,6 +1,6 @@
 #pragma once
 // Writing a whole project file and reading its project record.
-#include "project/ProjectInfo.h"
+#include "document/ProjectInfo.h"
 
 #include <cstdint>
 #include <functional>

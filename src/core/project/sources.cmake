@@ -1,9 +1,8 @@
 list(APPEND CORE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/BlockIO.cpp
   ${CMAKE_CURRENT_LIST_DIR}/FileHeader.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/ProjectInfo.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ProjectFile.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/ProjectParams.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PlanFile.cpp
 )
 list(APPEND CORE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/PlanBuilder.cpp

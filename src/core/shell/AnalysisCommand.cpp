@@ -2,11 +2,13 @@
 
 #include "analysis/Pipeline.h"
 #include "analysis/Report.h"
+#include "editor/Editor.h"
 #include "editor/EditorActions.h"
 #include "editor/SForm.h"
 #include "platform/UiServices.h"
 #include "shell/DisplayModes.h"
 #include "shell/MainForm.h"
+#include "editor/StatusLine.h"
 
 #include <QLocale>
 
@@ -58,9 +60,9 @@ void StrengthAnalysisCommand()
     UnselectAllAndRedraw();
     Ui().SetBusyCursor(true);
 
-    ResetAnalysis(Analysis);
-    RunAnalysis(Analysis, true);
-    ShowReport(Analysis, QLocale().decimalPoint().toStdString());
+    ResetAnalysis(Analysis, Plan());
+    RunAnalysis(Analysis, Plan(), true, nullptr, PutMessageOnStateline);
+    ShowReport(Analysis, Plan(), QLocale().decimalPoint().toStdString(), PutMessageOnStateline);
 
     SelectForm.DeviceEditMode.SetDown();
     SelectForm.RoomEditMode.SetDown();

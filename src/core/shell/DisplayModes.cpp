@@ -1,5 +1,6 @@
 #include "shell/DisplayModes.h"
 
+#include "editor/Editor.h"
 #include "editor/EditorActions.h"
 #include "editor/SForm.h"
 #include "platform/Errors.h"
@@ -33,7 +34,7 @@ void EditModeCommand()
 void AnimationTick()
 {
     try {
-        WaveAnimationStep(MainForm1.TickCounter);
+        WaveAnimationStep(MainForm1.TickCounter, Plan());
     } catch (const rt::RunError&) {
         try {
             EditModeCommand();

@@ -1,8 +1,9 @@
 #include "shell/MainForm.h"
 
-#include "editor/Editor.h"
+#include "editor/EditorActions.h"
 #include "platform/UiServices.h"
 #include "shell/Pictures.h"
+#include "shell/ProjectCommands.h"
 #include "shell/Settings.h"
 
 TMainForm1State MainForm1;
@@ -13,6 +14,7 @@ QImage MainFormCreate(TMainForm1State& s, const TStartupFiles& files)
     RunUserAction([&] { picture = LoadPicture(files.ToolbarPicture); });
     s.SettingsFile = InstallSettingsFile(files.SettingsSource, files.SettingsDir);
     s.TickCounter = 10000;
+    s.StartFile = files.StartFile.toStdString();
     return picture;
 }
 
@@ -24,7 +26,9 @@ void MainFormFirstTick(TMainForm1State& s, TShellWindows& windows)
     windows.CreateCanvasWindow();
     s.ChildrenCreated = true;
     windows.ShowSplash();
-    InitProject(Editor.Project);
+    ReplacePlan(std::make_unique<TPlanDocument>());
+    if (!s.StartFile.empty())
+        OpenPlanFile(s.StartFile);
 }
 
 void MainFormClose(TMainForm1State& s, TShellWindows& windows)

@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QString>
 #include <cstdint>
+#include <string>
 
 enum class TModeButton { RunButton, ShowDurabBtn, StopButton };
 
@@ -20,6 +21,7 @@ struct TMainForm1State {
     int32_t TickCounter = 0;      // animation ticks, 10000 once the window is created
     QString SettingsFile;         // "vornak.ini" in the settings directory, once the window is created
     bool ChildrenCreated = false; // the palette and canvas windows exist
+    std::string StartFile;        // a project named on the command line, opened once the canvas exists
 };
 
 extern TMainForm1State MainForm1;
@@ -32,6 +34,7 @@ struct TStartupFiles {
     QString SettingsSource; // the default settings file beside the executable
     QString SettingsDir;    // the folder that holds "vornak.ini"
     QString SplashPicture;  // "logo.bmp" in the current directory
+    QString StartFile;      // a project to open at start, or empty
 };
 
 // First stage, the window's creation: loads the tool bars' picture (returned; null when it cannot
@@ -40,7 +43,7 @@ struct TStartupFiles {
 QImage MainFormCreate(TMainForm1State& s, const TStartupFiles& files);
 
 // Second stage, the first tick of Timer1: the timer stops, the palette and canvas windows are
-// created, the splash is shown and the project record takes its defaults.
+// created, the splash is shown and an empty plan is put on the canvas, or the start file opened.
 void MainFormFirstTick(TMainForm1State& s, TShellWindows& windows);
 
 // Closing: the timers stop first so that nothing fires into a freed surface, then the canvas

@@ -2,18 +2,58 @@
 
 #include "editor/Editor.h"
 #include "editor/EditorActions.h"
-#include "editor/SaveLoad.h"
+#include "platform/Errors.h"
 #include "platform/UiServices.h"
+#include "project/PlanFile.h"
 #include "shell/Commands.h"
+#include "shell/RecentFiles.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 namespace {
 
-// Yes: the save dialog, and the save if it was confirmed. False when the user backed out
-// (Cancel, or the save dialog cancelled): then nothing more happens.
-bool offerToSave()
+// Restores the current folder that the file dialogs move.
+class TFolderKeeper {
+public:
+    ~TFolderKeeper() { QDir::setCurrent(folder_); }
+
+private:
+    QString folder_ = QDir::currentPath();
+};
+
+void SaveTo(const std::string& fileName)
 {
+    SaveProject(Plan(), fileName);
+    Plan().MarkSaved(fileName);
+    AddRecentFile(fileName);
+}
+
+// False when the save dialog was cancelled.
+bool SaveAs()
+{
+    TFolderKeeper folder;
+    const auto name = Ui().AskSaveFileName(ProjectFileFilter, SaveDefaultExtension);
+    if (!name)
+        return false;
+    SaveTo(*name);
+    return true;
+}
+
+bool Save()
+{
+    if (Plan().FileName.empty())
+        return SaveAs();
+    SaveTo(Plan().FileName);
+    return true;
+}
+
+} // namespace
+
+bool OfferToSave()
+{
+    if (!Plan().IsModified())
+        return true;
     switch (Ui().AskYesNoCancel(SaveQuestionText, SaveQuestionCaption)) {
     case UiServices::Answer::Cancel:
         return false;
@@ -22,41 +62,63 @@ bool offerToSave()
     case UiServices::Answer::Yes:
         break;
     }
-    const auto name = Ui().AskSaveFileName(ProjectFileFilter, SaveDefaultExtension);
-    if (!name)
-        return false;
-    SaveProject(*name);
-    return true;
+    return Save();
 }
-
-} // namespace
 
 void NewProjectCommand()
 {
-    if (!offerToSave())
+    if (!OfferToSave())
         return;
-    ClearAll();
+    ReplacePlan(std::make_unique<TPlanDocument>());
     RedrawAll();
-    InitProject(Editor.Project);
     ProjectParametersCommand();
+    // The parameters of a new plan are where its history starts, not a change to it.
+    Plan().StartHistory();
+}
+
+std::string OpenFailureText(const std::string& fileName, const std::string& errorText)
+{
+    const std::string name = QFileInfo(QString::fromStdString(fileName)).fileName().toStdString();
+    std::string what = "файл повреждён или не является проектом";
+    if (errorText == rt::FileNotFoundText)
+        what = "файл не найден";
+    else if (errorText == rt::FileAccessDeniedText)
+        what = "нет доступа к файлу";
+    return "Не удалось открыть «" + name + "»: " + what + " (" + errorText + ")";
+}
+
+bool OpenPlanFile(const std::string& fileName)
+{
+    auto document = std::make_unique<TPlanDocument>();
+    try {
+        LoadProject(*document, fileName);
+    } catch (const rt::RunError& e) {
+        Ui().ShowError(OpenFailureText(fileName, e.what()));
+        return false;
+    }
+    const std::string absolute = QFileInfo(QString::fromStdString(fileName)).absoluteFilePath().toStdString();
+    document->StartHistory();
+    document->MarkSaved(absolute);
+    ReplacePlan(std::move(document));
+    AddRecentFile(absolute);
+    RedrawAll();
+    return true;
 }
 
 void OpenProjectCommand()
 {
-    const QString folder = QDir::currentPath();
-    if (const auto name = Ui().AskOpenFileName(ProjectFileFilter, OpenDefaultExtension)) {
-        if (offerToSave()) {
-            ClearAll();
-            LoadProject(*name);
-        }
-    }
-    QDir::setCurrent(folder);
+    TFolderKeeper folder;
+    if (const auto name = Ui().AskOpenFileName(ProjectFileFilter, OpenDefaultExtension))
+        if (OfferToSave())
+            OpenPlanFile(*name);
 }
 
-void SaveProjectAsCommand()
+void OpenProjectFileCommand(const std::string& fileName)
 {
-    const QString folder = QDir::currentPath();
-    if (const auto name = Ui().AskSaveFileName(ProjectFileFilter, SaveDefaultExtension))
-        SaveProject(*name);
-    QDir::setCurrent(folder);
+    if (OfferToSave())
+        OpenPlanFile(fileName);
 }
+
+void SaveProjectCommand() { Save(); }
+
+void SaveProjectAsCommand() { SaveAs(); }

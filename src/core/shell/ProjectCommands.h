@@ -1,6 +1,9 @@
 #pragma once
-// The main window's project commands: new, open and save as. Each asks its questions and file
-// names through Ui() and runs inside RunUserAction; an error ends it with the state reached.
+// The main window's project commands: new, open, save, save as and the question before the plan
+// is left. Each asks its questions and file names through Ui() and runs inside RunUserAction;
+// an error ends it with the state reached. The plan on the canvas is only ever replaced by a
+// document that is complete.
+#include <string>
 
 inline constexpr const char* ProjectFileFilter = "Sekvor|*.SKV";
 inline constexpr const char* OpenDefaultExtension = "skv";
@@ -8,14 +11,31 @@ inline constexpr const char* SaveDefaultExtension = "SKV";
 inline constexpr const char* SaveQuestionText = "Сохранить текущий проект ?";
 inline constexpr const char* SaveQuestionCaption = "Текущий проект не сохранен.";
 
-// Asks whether to save the current project (asked whether or not anything changed), saves on
-// Yes, then empties the plan, resets the project record and opens the parameters dialog.
-// Cancel, or Yes with the save dialog cancelled, changes nothing.
+// When the plan changed since it was loaded or saved, asks whether to save it and saves on Yes.
+// False when the user backed out (Cancel, or Yes with the save cancelled or failed).
+bool OfferToSave();
+
+// Offers to save, then puts an empty plan with a fresh history on the canvas and opens the
+// parameters dialog. Backing out changes nothing.
 void NewProjectCommand();
 
-// Asks for the file first, then the same question; loads unless cancelled. The current folder
-// is put back afterwards, but not after a failed load.
+// Asks for the file first, then offers to save; the current folder is put back afterwards.
 void OpenProjectCommand();
 
-// Saves the project under a name the user chooses; the current folder is put back.
+// Offers to save and opens that file (the recent-files menu, the command line).
+void OpenProjectFileCommand(const std::string& fileName);
+
+// Saves to the plan's file; a plan without one goes to Save As.
+void SaveProjectCommand();
+
+// Saves the plan under a name the user chooses; the current folder is put back.
 void SaveProjectAsCommand();
+
+// Loads the file into a new document and puts it on the canvas. A file that cannot be loaded
+// leaves the plan on the canvas, its file and its history as they were, and says why.
+// Returns whether it was opened.
+bool OpenPlanFile(const std::string& fileName);
+
+// The message for a file that could not be opened: the file's name, what went wrong in words,
+// then the run-time text.
+std::string OpenFailureText(const std::string& fileName, const std::string& errorText);

@@ -1,5 +1,7 @@
-list(APPEND CORE_SOURCES ${CMAKE_CURRENT_LIST_DIR}/StatusLine.cpp)
 list(APPEND CORE_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/EditCommands.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/RecentFiles.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ProjectParams.cpp
   ${CMAKE_CURRENT_LIST_DIR}/AboutState.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CatalogueTable.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Commands.cpp

@@ -1,13 +1,12 @@
 #include "waves/Point.h"
 
-#include "editor/WaveQuery.h"
 #include "platform/Checked.h"
 #include "surface/DrawSurface.h"
 
 #include <cmath>
 
 void TPoint1::Start(int32_t maxDistance, uint8_t maxReflections, double x, double y, double dx, double dy,
-                    int32_t colour)
+                    int32_t colour, const TWaveQuery& query)
 {
     X = x;
     Y = y;
@@ -18,7 +17,7 @@ void TPoint1::Start(int32_t maxDistance, uint8_t maxReflections, double x, doubl
     MaxReflections = maxReflections;
     MaxDistance = maxDistance;
     Colour = colour;
-    queryObstacle();
+    queryObstacle(query);
 }
 
 void TPoint1::SetDirection(double dx, double dy)
@@ -28,9 +27,9 @@ void TPoint1::SetDirection(double dx, double dy)
     DY = rt::fdiv(dy, length);
 }
 
-void TPoint1::queryObstacle()
+void TPoint1::queryObstacle(const TWaveQuery& query)
 {
-    WaveQuery(X, Y, DX, DY, HitDistance, EdgeX1, EdgeY1, EdgeX2, EdgeY2);
+    query(X, Y, DX, DY, HitDistance, EdgeX1, EdgeY1, EdgeX2, EdgeY2);
 }
 
 bool TPoint1::IsDead() const
@@ -42,7 +41,7 @@ bool TPoint1::IsDead() const
     return Y >= DrawSurface.PlanHeight || X >= DrawSurface.PlanWidth;
 }
 
-bool TPoint1::Step(uint8_t s)
+bool TPoint1::Step(uint8_t s, const TWaveQuery& query)
 {
     if (IsDead())
         return false;
@@ -52,13 +51,13 @@ bool TPoint1::Step(uint8_t s)
         HitDistance -= s;
     if (HitDistance != 0 && s > HitDistance - 2) {
         ++Reflections;
-        Reflect();
+        Reflect(query);
     }
     DrawSurface.DrawPixel(rt::roundEven(X), rt::roundEven(Y), Colour);
     return true;
 }
 
-void TPoint1::Reflect()
+void TPoint1::Reflect(const TWaveQuery& query)
 {
     // Edge line a·x + b·y + c = 0.
     const double a = static_cast<double>(EdgeY1) - EdgeY2;
@@ -75,5 +74,5 @@ void TPoint1::Reflect()
     const double hx = rt::fdiv(c * DX - b * g, detH);
     const double hy = rt::fdiv(a * g + DY * c, detH);
     SetDirection((hx - fx) + (X - fx), (hy - fy) + (Y - fy));
-    queryObstacle();
+    queryObstacle(query);
 }

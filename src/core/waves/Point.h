@@ -1,6 +1,13 @@
 #pragma once
 // One wave point: runs straight, is mirrored at the edge its query found, dies at its limits.
 #include <cstdint>
+#include <functional>
+
+// What a point asks of the plan at its start and after each reflection: the nearest edge the ray
+// from (px, py) along (dx, dy) crosses, its distance and its end points ordered by coordinate sum.
+// Without a crossing: false, distance 0 and zero end points.
+using TWaveQuery = std::function<bool(double px, double py, double dx, double dy, double& distance, int32_t& x1,
+                                      int32_t& y1, int32_t& x2, int32_t& y2)>;
 
 struct TPoint1 {
     double X = 0, Y = 0;
@@ -14,13 +21,13 @@ struct TPoint1 {
     int32_t Colour = 0;
 
     void Start(int32_t maxDistance, uint8_t maxReflections, double x, double y, double dx, double dy,
-               int32_t colour);
+               int32_t colour, const TWaveQuery& query);
     void SetDirection(double dx, double dy);
     // Moves by s and draws the point; false (and nothing moves) when the point is dead.
-    bool Step(uint8_t s);
+    bool Step(uint8_t s, const TWaveQuery& query);
     bool IsDead() const;
-    void Reflect();
+    void Reflect(const TWaveQuery& query);
 
 private:
-    void queryObstacle();
+    void queryObstacle(const TWaveQuery& query);
 };

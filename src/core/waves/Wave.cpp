@@ -28,7 +28,7 @@ Vec turn(Vec p, Vec c, double d)
 } // namespace
 
 void TWave1::InitFan(TPlanPoint c, TPlanPoint t, int32_t q, int32_t maxDistance, uint8_t maxReflections,
-                     int32_t colour)
+                     int32_t colour, const TWaveQuery& query)
 {
     if (Built)
         return;
@@ -46,19 +46,19 @@ void TWave1::InitFan(TPlanPoint c, TPlanPoint t, int32_t q, int32_t maxDistance,
 
     k = n;
     Vec r = radial(p, centre);
-    Points.emplace_back().Start(maxDistance, maxReflections, p.x, p.y, r.x, r.y, colour);
+    Points.emplace_back().Start(maxDistance, maxReflections, p.x, p.y, r.x, r.y, colour, query);
     do {
         p = turn(p, centre, -0.1);
         r = radial(p, centre);
         p = {centre.x + 15 * r.x, centre.y + 15 * r.y};
         k -= 0.1;
         r = radial(p, centre);
-        Points.emplace_back().Start(maxDistance, maxReflections, p.x, p.y, r.x, r.y, colour);
+        Points.emplace_back().Start(maxDistance, maxReflections, p.x, p.y, r.x, r.y, colour, query);
     } while (!(k < 1));
 }
 
 void TWave1::InitLine(TPlanPoint p1, TPlanPoint p2, double dx, double dy, int32_t maxDistance,
-                      uint8_t maxReflections, int32_t colour)
+                      uint8_t maxReflections, int32_t colour, const TWaveQuery& query)
 {
     if (Built)
         return;
@@ -68,21 +68,21 @@ void TWave1::InitLine(TPlanPoint p1, TPlanPoint p2, double dx, double dy, int32_
     double d = std::sqrt(static_cast<double>(rt::add(rt::mul(ex, ex), rt::mul(ey, ey))));
     const Vec v{rt::fdiv(ex, d), rt::fdiv(ey, d)};
     Vec p{static_cast<double>(p1.X), static_cast<double>(p1.Y)};
-    Points.emplace_back().Start(maxDistance, maxReflections, p.x, p.y, dx, dy, colour);
+    Points.emplace_back().Start(maxDistance, maxReflections, p.x, p.y, dx, dy, colour, query);
     do {
         p = {p.x + v.x, p.y + v.y};
         d -= 1;
-        Points.emplace_back().Start(maxDistance, maxReflections, p.x, p.y, dx, dy, colour);
+        Points.emplace_back().Start(maxDistance, maxReflections, p.x, p.y, dx, dy, colour, query);
     } while (!(d < 1));
 }
 
-void TWave1::Step(uint8_t s)
+void TWave1::Step(uint8_t s, const TWaveQuery& query)
 {
     if (Points.empty())
         return;
     Dead = true;
     std::erase_if(Points, [&](TPoint1& point) {
-        const bool alive = point.Step(s);
+        const bool alive = point.Step(s, query);
         if (alive)
             Dead = false;
         return !alive;

@@ -18,7 +18,7 @@ protected:
         MainForm1 = TMainForm1State{};
         TPlan plan;
         RoomWithObjectInside(plan);
-        PutPlan(plan);
+        PutPlan(Plan(), plan);
     }
     void TearDown() override
     {
@@ -53,7 +53,7 @@ TEST_F(AnalysisCommandTest, RunsShowsTheReportAndReturnsToEditModeWithTheMarks)
     EXPECT_EQ(VisibleCalls(), (std::vector<std::string>{"cursor: busy", "sleep: 1000", "sleep: 1000", "report: 68",
                                                          "sleep: 300", "cursor: arrow"}));
     ExpectEditMode();
-    EXPECT_EQ(MarkedElements(), (std::vector<TMarkedElement>{{kindDoor, 1}}));
+    EXPECT_EQ(MarkedElements(Plan()), (std::vector<TMarkedElement>{{kindDoor, 1}}));
     EXPECT_EQ(Analysis.SystemStrength, 68);
 }
 
@@ -62,13 +62,13 @@ TEST_F(AnalysisCommandTest, RunsShowsTheReportAndReturnsToEditModeWithTheMarks)
 TEST_F(AnalysisCommandTest, FailingStageLeavesEditModeAndNoMarks)
 {
     StrengthAnalysisCommand();
-    ASSERT_FALSE(MarkedElements().empty());
-    AddToList(StripOf(kindMotionDetector, {300, 400}, {300, 380}));
+    ASSERT_FALSE(MarkedElements(Plan()).empty());
+    AddToList(Plan(), StripOf(kindMotionDetector, {300, 400}, {300, 380}));
     Tamper(kindMotionDetector, 1, [](TElementData& d) { d.DetectorModel = 70000; });
     ui.Calls.clear();
 
     EXPECT_THROW(StrengthAnalysisCommand(), rt::RangeError);
     EXPECT_EQ(VisibleCalls(), (std::vector<std::string>{"cursor: busy", "cursor: arrow"}));
     ExpectEditMode();
-    EXPECT_EQ(MarkedElements(), std::vector<TMarkedElement>{});
+    EXPECT_EQ(MarkedElements(Plan()), std::vector<TMarkedElement>{});
 }

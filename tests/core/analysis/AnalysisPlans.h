@@ -5,11 +5,12 @@
 
 #include "analysis/Pipeline.h"
 #include "editor/EditorActions.h"
-#include "editor/ListOrders.h"
-#include "editor/Marking.h"
+#include "document/PlanLists.h"
+#include "editor/Editor.h"
+#include "document/Marking.h"
 #include "platform/UiServices.h"
 #include "project/PlanBuilder.h"
-#include "shell/StatusLine.h"
+#include "editor/StatusLine.h"
 
 #include <gtest/gtest.h>
 
@@ -33,7 +34,7 @@ inline TElementData BoxOf(uint8_t kind, int32_t x1, int32_t y1, int32_t x2, int3
 // Changes the record of a placed element behind the editor's back, as a crafted file would.
 inline void Tamper(uint8_t kind, int32_t number, const std::function<void(TElementData&)>& change)
 {
-    ForEachListOrderA([&](auto& list) {
+    ForEachListOrderA(Plan(), [&](auto& list) {
         if (list.KindCode == kind)
             change(list.Find(number)->Data);
     });
@@ -126,13 +127,13 @@ protected:
     void SetUp() override
     {
         PlanTest::SetUp();
-        ClearAll();
-        ResetAnalysis(Analysis);
+        ReplacePlan(std::make_unique<TPlanDocument>());
+        ResetAnalysis(Analysis, Plan());
     }
     void TearDown() override
     {
         ClearAll();
-        ResetAnalysis(Analysis);
+        ResetAnalysis(Analysis, Plan());
         PlanTest::TearDown();
     }
 

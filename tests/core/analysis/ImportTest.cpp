@@ -25,7 +25,7 @@ struct TPieceView {
 
 void ExportKind(TAnalys& s, uint8_t kind)
 {
-    ForEachListOrderA([&](const auto& list) {
+    ForEachListOrderA(Plan(), [&](const auto& list) {
         if (list.KindCode == kind)
             ExportToAnalysis(s, list);
     });
@@ -63,8 +63,8 @@ class MidlineExportTest : public PlanAnalysisTest, public testing::WithParamInte
 TEST_P(MidlineExportTest, PiecesOnTheMidline)
 {
     const TElementData& r = GetParam().record;
-    AddToList(r);
-    AddToList(r); // the second element shows the number
+    AddToList(Plan(), r);
+    AddToList(Plan(), r); // the second element shows the number
     TAnalys s;
     ExportKind(s, r.Kind);
 
@@ -118,7 +118,7 @@ TEST_F(PlanAnalysisTest, OutOfRangeFieldsEndTheImport)
     };
     for (const auto& c : cases) {
         ClearAll();
-        AddToList(c.record);
+        AddToList(Plan(), c.record);
         Tamper(c.record.Kind, 1, c.tamper);
         TAnalys s;
         EXPECT_THROW(ExportKind(s, c.record.Kind), rt::RangeError) << c.name;
@@ -127,9 +127,9 @@ TEST_F(PlanAnalysisTest, OutOfRangeFieldsEndTheImport)
 
 TEST_F(PlanAnalysisTest, OtherObjectIsAClosedLoopInCornerOrder)
 {
-    AddToList(BoxOf(kindOtherObject, 200, 200, 400, 300));
+    AddToList(Plan(), BoxOf(kindOtherObject, 200, 200, 400, 300));
     TAnalys s;
-    ExportToAnalysis(s, OtherObjectList);
+    ExportToAnalysis(s, Plan().OtherObjectList);
     EXPECT_EQ(SegmentsOf(s), (std::vector<TSegView>{{200, 200, 400, 200, 70, 1},
                                                      {400, 200, 400, 300, 70, 1},
                                                      {400, 300, 200, 300, 70, 1},
@@ -139,11 +139,11 @@ TEST_F(PlanAnalysisTest, OtherObjectIsAClosedLoopInCornerOrder)
 
 TEST_F(PlanAnalysisTest, TargetsSitAtTheMiddleOfTheFirstDiagonal)
 {
-    AddToList(With(BoxOf(kindProtectedObject, 210, 110, 240, 130), [](auto& r) { r.Cost = 5000; }));
-    AddToList(With(BoxOf(kindControlUnit, 10, 10, 30, 40), [](auto& r) { r.FailureProbability = 3, r.Cost = 700; }));
+    AddToList(Plan(), With(BoxOf(kindProtectedObject, 210, 110, 240, 130), [](auto& r) { r.Cost = 5000; }));
+    AddToList(Plan(), With(BoxOf(kindControlUnit, 10, 10, 30, 40), [](auto& r) { r.FailureProbability = 3, r.Cost = 700; }));
     TAnalys s;
-    ExportToAnalysis(s, ProtectedObjectList);
-    ExportToAnalysis(s, ControlUnitList);
+    ExportToAnalysis(s, Plan().ProtectedObjectList);
+    ExportToAnalysis(s, Plan().ControlUnitList);
     ASSERT_EQ(s.TargetHigh(), 1);
     EXPECT_EQ(s.ElementHigh(), -1);
     const TElRecord& object = s.Targets[0];
@@ -157,9 +157,9 @@ TEST_F(PlanAnalysisTest, TargetsSitAtTheMiddleOfTheFirstDiagonal)
 
 TEST_F(PlanAnalysisTest, ReportRecordsOfMotionDetectorsHaveNoEnds)
 {
-    AddToList(With(StripOf(kindMotionDetector, {100, 100}, {140, 100}), [](auto& r) { r.DetectorModel = 4; }));
+    AddToList(Plan(), With(StripOf(kindMotionDetector, {100, 100}, {140, 100}), [](auto& r) { r.DetectorModel = 4; }));
     TAnalys s;
-    ExportForReport(s, MotionDetectorList);
+    ExportForReport(s, Plan().MotionDetectorList);
     ASSERT_EQ(s.ElementHigh(), 0);
     EXPECT_EQ(SegmentsOf(s), (std::vector<TSegView>{{0, 0, 0, 0, 92, 1}}));
     EXPECT_EQ(PiecesOf(s)[0], (TPieceView{92, 92, 4, 2500}));

@@ -1,7 +1,7 @@
 #include "AnalysisPlans.h"
 
 #include "analysis/Report.h"
-#include "editor/Marking.h"
+#include "document/Marking.h"
 #include "platform/Errors.h"
 
 #include <gtest/gtest.h>
@@ -33,7 +33,7 @@ void PutPlanOf(void (*build)(TPlan&))
 {
     TPlan plan;
     build(plan);
-    PutPlan(plan);
+    PutPlan(Plan(), plan);
 }
 
 } // namespace
@@ -45,14 +45,14 @@ TEST_P(RunAnalysisTest, StrengthsMarksAndReport)
     PutPlanOf(c.build);
     for (int run = 1; run <= 2; ++run) {
         SCOPED_TRACE(run);
-        ResetAnalysis(Analysis);
+        ResetAnalysis(Analysis, Plan());
         std::vector<uint8_t> strengths;
-        const uint8_t system = RunAnalysis(Analysis, false, &strengths);
+        const uint8_t system = RunAnalysis(Analysis, Plan(), false, &strengths, PutMessageOnStateline);
         EXPECT_EQ(strengths, c.targetStrengths);
         EXPECT_EQ(system, *std::min_element(strengths.begin(), strengths.end()));
         EXPECT_EQ(Analysis.SystemStrength, system);
-        EXPECT_EQ(MarkedElements(), c.marked);
-        const std::optional<ReportTexts> report = PrepareReport(Analysis, ".");
+        EXPECT_EQ(MarkedElements(Plan()), c.marked);
+        const std::optional<ReportTexts> report = PrepareReport(Analysis, Plan(), ".", PutMessageOnStateline);
         ASSERT_TRUE(report);
         EXPECT_EQ((std::tuple{report->Edit1, report->Edit2, report->Edit3, report->Edit4}),
                   (std::tuple{c.report.Edit1, c.report.Edit2, c.report.Edit3, c.report.Edit4}));
@@ -102,8 +102,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(PlanAnalysisTest, StagesAreAnnouncedInOrder)
 {
     PutPlanOf(RoomWithObjectInside);
-    RunAnalysis(Analysis, false);
-    ShowReport(Analysis, ".");
+    RunAnalysis(Analysis, Plan(), false, nullptr, PutMessageOnStateline);
+    ShowReport(Analysis, Plan(), ".", PutMessageOnStateline);
     const std::vector<std::string> expected = {
         "Подготавливаем структуры для нового анализа",
         "Импорт данных 1 *",
@@ -128,10 +128,10 @@ TEST_F(PlanAnalysisTest, StagesAreAnnouncedInOrder)
 TEST_F(PlanAnalysisTest, WithoutTargetTheUserIsToldAndNothingIsReported)
 {
     PutPlanOf(AddRoomWithDoor);
-    MarkElementOfKind(kindWall, 2, false);
-    ResetAnalysis(Analysis);
-    EXPECT_EQ(RunAnalysis(Analysis, true), 100);
-    ShowReport(Analysis, ".");
+    MarkElementOfKind(Plan(), kindWall, 2, false);
+    ResetAnalysis(Analysis, Plan());
+    EXPECT_EQ(RunAnalysis(Analysis, Plan(), true, nullptr, PutMessageOnStateline), 100);
+    ShowReport(Analysis, Plan(), ".", PutMessageOnStateline);
     EXPECT_EQ(Analysis.SystemStrength, 100);
     EXPECT_EQ(ui.Calls, (std::vector<std::string>{
                             "status: Подготавливаем структуры для нового анализа",
@@ -139,7 +139,7 @@ TEST_F(PlanAnalysisTest, WithoutTargetTheUserIsToldAndNothingIsReported)
                             "Отсутствует объект охраны",
                             "status: Анализ завершен",
                         }));
-    EXPECT_EQ(MarkedElements(), Marks{});
+    EXPECT_EQ(MarkedElements(Plan()), Marks{});
 }
 
 // A stage that fails ends the run where it is: the status line keeps its text and no element is
@@ -147,15 +147,15 @@ TEST_F(PlanAnalysisTest, WithoutTargetTheUserIsToldAndNothingIsReported)
 TEST_F(PlanAnalysisTest, FailingStageSetsNoMarks)
 {
     PutPlanOf(RoomWithObjectInside);
-    RunAnalysis(Analysis, false);
-    ASSERT_EQ(MarkedElements(), (Marks{{kindDoor, 1}}));
-    AddToList(StripOf(kindMotionDetector, {300, 400}, {300, 380}));
+    RunAnalysis(Analysis, Plan(), false, nullptr, PutMessageOnStateline);
+    ASSERT_EQ(MarkedElements(Plan()), (Marks{{kindDoor, 1}}));
+    AddToList(Plan(), StripOf(kindMotionDetector, {300, 400}, {300, 380}));
     Tamper(kindMotionDetector, 1, [](TElementData& d) { d.DetectorModel = 70000; });
 
-    ResetAnalysis(Analysis);
-    EXPECT_THROW(RunAnalysis(Analysis, false), rt::RangeError);
+    ResetAnalysis(Analysis, Plan());
+    EXPECT_THROW(RunAnalysis(Analysis, Plan(), false, nullptr, PutMessageOnStateline), rt::RangeError);
     EXPECT_EQ(StateLineText(), "Импорт данных 6 ******");
-    EXPECT_EQ(MarkedElements(), Marks{});
+    EXPECT_EQ(MarkedElements(Plan()), Marks{});
     EXPECT_EQ(Analysis.WeakHigh(), -1);
 }
 
@@ -164,8 +164,8 @@ TEST_F(PlanAnalysisTest, FailingStageSetsNoMarks)
 TEST_F(PlanAnalysisTest, ReportRebuildsTheDevices)
 {
     PutPlanOf(RoomWithDevicesOutside);
-    RunAnalysis(Analysis, false);
-    const std::optional<ReportTexts> report = PrepareReport(Analysis, ",");
+    RunAnalysis(Analysis, Plan(), false, nullptr, PutMessageOnStateline);
+    const std::optional<ReportTexts> report = PrepareReport(Analysis, Plan(), ",");
     ASSERT_TRUE(report);
     EXPECT_EQ(report->Edit3, "0,5");
     std::vector<int> kinds;
@@ -177,18 +177,18 @@ TEST_F(PlanAnalysisTest, ReportRebuildsTheDevices)
 TEST_F(PlanAnalysisTest, MarksByKindAndClearingThemAll)
 {
     for (uint8_t kind = kindWall; kind <= kindControlUnit; ++kind)
-        AddToList(PlacedRecord(kind, 100 * kind, 100));
+        AddToList(Plan(), PlacedRecord(kind, 100 * kind, 100));
     for (uint8_t kind = 0; kind <= 9; ++kind) {
-        MarkElementOfKind(kind, 1, false);
-        MarkElementOfKind(kind, 2, false); // no such element
+        MarkElementOfKind(Plan(), kind, 1, false);
+        MarkElementOfKind(Plan(), kind, 2, false); // no such element
     }
     // Protected objects and control units carry no mark.
-    EXPECT_EQ(MarkedElements(), (Marks{{kindOtherObject, 1},
+    EXPECT_EQ(MarkedElements(Plan()), (Marks{{kindOtherObject, 1},
                                        {kindWindow, 1},
                                        {kindDoor, 1},
                                        {kindWall, 1},
                                        {kindMotionDetector, 1},
                                        {kindPerimeterDetector, 1}}));
-    MarkElementOfKind(kindProtectedObject, 7, true);
-    EXPECT_EQ(MarkedElements(), Marks{});
+    MarkElementOfKind(Plan(), kindProtectedObject, 7, true);
+    EXPECT_EQ(MarkedElements(Plan()), Marks{});
 }

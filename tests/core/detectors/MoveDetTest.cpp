@@ -56,7 +56,7 @@ TEST_F(MoveDetTest, GripsReachFourUnits)
 TEST_F(MoveDetTest, FirstDragMakesAStripTenThick)
 {
     TMoveDet1& d = Placed();
-    d.DragGrip(200, 100, 2);
+    d.DragGrip(200, 100, 2, snap);
     EXPECT_EQ(CornersOf(d), Quad(100, 100, 200, 100, 200, 110, 100, 110));
     EXPECT_EQ(d.End1(), (TPlanPoint{100, 105}));
     EXPECT_EQ(d.End2(), (TPlanPoint{200, 105}));
@@ -78,7 +78,7 @@ TEST_F(MoveDetTest, NewModelIsLookedUpAgainWithoutMovingOrRecolouring)
 {
     Placed();
     TMoveDet1& d = Placed();
-    d.DragGrip(200, 100, 2);
+    d.DragGrip(200, 100, 2, snap);
     TElementData r = DetectorRecord(2);
     r.Colour = 0;
     list.ApplyRecord(2, r);

@@ -55,7 +55,7 @@ class PerimDragTest : public PerimDetTest, public ::testing::WithParamInterface<
 TEST_P(PerimDragTest, LengthLimitOnTheUnsnappedPoint)
 {
     const DragCase& c = GetParam();
-    system.DragGrip(c.x, c.y, c.grip);
+    system.DragGrip(c.x, c.y, c.grip, snap);
     EXPECT_EQ(CornersOf(system), c.corners);
 }
 
@@ -74,18 +74,18 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(PerimDetTest, DragKeepsTwentyAlongTheNormalOfSideOneTwo)
 {
     TPerimDet1 d = Placed(SystemRecord(3)); // 100 units allowed
-    d.DragGrip(130, 130, 2);
+    d.DragGrip(130, 130, 2, snap);
     EXPECT_EQ(CornersOf(d), Quad(100, 100, 130, 130, 130, 150, 100, 120));
-    d.DragGrip(50, 50, 1);
+    d.DragGrip(50, 50, 1, snap);
     EXPECT_EQ(CornersOf(d), Quad(50, 50, 130, 130, 116, 144, 36, 64));
 }
 
 TEST_F(PerimDetTest, LimitArithmeticIsOverflowChecked)
 {
     system.Distance = INT_MAX / 10;
-    EXPECT_THROW(system.DragGrip(200, 100, 2), rt::IntOverflowError);
+    EXPECT_THROW(system.DragGrip(200, 100, 2, snap), rt::IntOverflowError);
     system.Distance = 5;
-    EXPECT_THROW(system.DragGrip(50000, 100, 2), rt::IntOverflowError);
+    EXPECT_THROW(system.DragGrip(50000, 100, 2, snap), rt::IntOverflowError);
     EXPECT_EQ(CornersOf(system), asPlaced);
 }
 

@@ -23,14 +23,14 @@ std::array<int, 3> PagesShown()
 std::size_t ElementCount()
 {
     std::size_t n = 0;
-    ForEachListOrderA([&](const auto& list) { n += list.Size(); });
+    ForEachListOrderA(Plan(), [&](const auto& list) { n += list.Size(); });
     return n;
 }
 
 TElementData RecordOf(uint8_t kind, int32_t number)
 {
     TElementData r;
-    ForListOfKind(kind, [&](auto& list) {
+    ForListOfKind(Plan(), kind, [&](auto& list) {
         if (auto* e = list.Find(number))
             r = e->Data;
     });
@@ -175,8 +175,8 @@ TEST_P(WallToolTest, AnyButtonPlacesOneWallAtTheGridPointBelowTheClick)
     Click(300, 300, c.Button); // the edit tool again: no second wall
     KeyUp();
 
-    ASSERT_EQ(WallList.Size(), 1u);
-    EXPECT_EQ(CornersOf(*WallList.Find(1)), c.Corners);
+    ASSERT_EQ(Plan().WallList.Size(), 1u);
+    EXPECT_EQ(CornersOf(*Plan().WallList.Find(1)), c.Corners);
     EXPECT_TRUE(SelectForm.MouseButton1.Down);
     EXPECT_FALSE(SelectForm.WallButton1.Down);
 }
@@ -194,8 +194,8 @@ TEST_F(EditorTest, WallThenMotionDetectorLeavesOnlyTheDetectorTool)
     SelectForm.WallButton1.Click();
     SelectForm.MoveDetButton.Click();
     Click(100, 100);
-    EXPECT_EQ(WallList.Size(), 0u);
-    EXPECT_EQ(MotionDetectorList.Size(), 1u);
+    EXPECT_EQ(Plan().WallList.Size(), 0u);
+    EXPECT_EQ(Plan().MotionDetectorList.Size(), 1u);
     EXPECT_TRUE(SelectForm.RoomEditMode.Down);
     EXPECT_TRUE(SelectForm.MouseButton1.Down);
 }

@@ -63,8 +63,8 @@ TEST_F(TwoWallsTest, PressOnAMemberMovesTheWholeSelection)
 
     Drag({220, 305}, {240, 335});
     EXPECT_EQ(ui.Sleeps, std::vector<int>{10});
-    EXPECT_EQ(CornersOf(*WallList.Find(1)), Quad(220, 230, 260, 230, 260, 240, 220, 240));
-    EXPECT_EQ(CornersOf(*WallList.Find(2)), Quad(220, 330, 260, 330, 260, 340, 220, 340));
+    EXPECT_EQ(CornersOf(*Plan().WallList.Find(1)), Quad(220, 230, 260, 230, 260, 240, 220, 240));
+    EXPECT_EQ(CornersOf(*Plan().WallList.Find(2)), Quad(220, 330, 260, 330, 260, 340, 220, 340));
     EXPECT_EQ(Selection(), "wall1 wall2 ") << "a drag is no click";
 }
 
@@ -127,11 +127,11 @@ TEST_F(EditorTest, RightClickWithoutGripRotatesAndStartsNoBand)
     EXPECT_FALSE(Editor.BandActive);
     EXPECT_EQ(Selection(), "wall1 ");
     const auto turned = Quad(120, 80, 120, 120, 110, 120, 110, 80);
-    EXPECT_EQ(CornersOf(*WallList.Find(1)), turned);
+    EXPECT_EQ(CornersOf(*Plan().WallList.Find(1)), turned);
 
     MouseMove(160, 160);
     MouseUp(Right, 160, 160);
-    EXPECT_EQ(CornersOf(*WallList.Find(1)), turned) << "nothing moves after a rotation";
+    EXPECT_EQ(CornersOf(*Plan().WallList.Find(1)), turned) << "nothing moves after a rotation";
 }
 
 TEST_F(EditorTest, DragTowardTheTopLeftStopsAtTheAreaAndRaisesThePoint)
@@ -143,10 +143,10 @@ TEST_F(EditorTest, DragTowardTheTopLeftStopsAtTheAreaAndRaisesThePoint)
 
     MouseDown(Left, 50, 35);
     MouseMove(40, 25);
-    EXPECT_EQ(CornersOf(*WallList.Find(1)), Quad(20, 20, 60, 20, 60, 30, 20, 30));
+    EXPECT_EQ(CornersOf(*Plan().WallList.Find(1)), Quad(20, 20, 60, 20, 60, 30, 20, 30));
     MouseMove(-20, -20);
-    EXPECT_EQ(CornersOf(*WallList.Find(1)), Quad(20, 20, 60, 20, 60, 30, 20, 30));
-    EXPECT_EQ(StateLineText(), OtherObjectList.Find(1)->Description) << "status text at (5, 5)";
+    EXPECT_EQ(CornersOf(*Plan().WallList.Find(1)), Quad(20, 20, 60, 20, 60, 30, 20, 30));
+    EXPECT_EQ(StateLineText(), Plan().OtherObjectList.Find(1)->Description) << "status text at (5, 5)";
     MouseUp(Left, -20, -20);
 }
 
@@ -172,10 +172,10 @@ TEST_F(TwoWallsTest, DeleteKeyDeletesTheSelection)
 {
     Click(220, 305);
     KeyDown(45, 0);
-    EXPECT_EQ(WallList.Size(), 2u);
+    EXPECT_EQ(Plan().WallList.Size(), 2u);
     KeyDown(VK_DELETE, 0);
-    ASSERT_EQ(WallList.Size(), 1u);
-    EXPECT_NE(WallList.Find(1), nullptr);
+    ASSERT_EQ(Plan().WallList.Size(), 1u);
+    EXPECT_NE(Plan().WallList.Find(1), nullptr);
 }
 
 TEST_F(EditorTest, StatusTextReadsTheWindowBeforeTheWallAndNothingDuringABand)
@@ -183,7 +183,7 @@ TEST_F(EditorTest, StatusTextReadsTheWindowBeforeTheWallAndNothingDuringABand)
     Build(kindWall, 200, 200);
     Build(kindWindow, 200, 200);
     MouseMove(220, 205);
-    EXPECT_EQ(StateLineText(), WindowList.Find(1)->Description + WallList.Find(1)->Description);
+    EXPECT_EQ(StateLineText(), Plan().WindowList.Find(1)->Description + Plan().WallList.Find(1)->Description);
     EXPECT_EQ(StateLineText().rfind("Окно: ", 0), 0u);
 
     MouseDown(Left, 150, 150);

@@ -7,7 +7,7 @@
 #include "editor/EditorActions.h"
 #include "editor/PropertySync.h"
 #include "editor/SForm.h"
-#include "shell/StatusLine.h"
+#include "editor/StatusLine.h"
 #include "surface/DrawSurface.h"
 
 #include <gtest/gtest.h>
@@ -43,8 +43,7 @@ protected:
         SelectForm.FormCreate();
         DrawSurface.InitSurface();
         Editor = {};
-        InitProject(Editor.Project);
-        WorkRecord = {};
+                WorkRecord = {};
         SelectedNumber = 0;
         SetStateLineText("");
     }
@@ -74,7 +73,7 @@ protected:
     static void Build(uint8_t kind, int32_t x, int32_t y) { Build(PlacedRecord(kind, x, y)); }
     static void Build(const TElementData& record)
     {
-        ForListOfKind(record.Kind, [&](auto& list) { list.Add(record); });
+        ForListOfKind(Plan(), record.Kind, [&](auto& list) { list.Add(record); });
         UnselectAllAndRedraw();
     }
 
@@ -82,7 +81,7 @@ protected:
     static std::string Selection()
     {
         std::string s;
-        ForEachListOrderA([&](const auto& list) {
+        ForEachListOrderA(Plan(), [&](const auto& list) {
             list.ForEach([&](const auto& e) {
                 if (e.Selected)
                     s += KindNames[list.KindCode] + std::to_string(e.Number) + " ";

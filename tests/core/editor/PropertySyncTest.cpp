@@ -20,11 +20,11 @@ TEST_F(WallOnPageTest, EditedStrengthReachesTheWallAtTheNextPress)
     ASSERT_TRUE(PagesFilled);
     ASSERT_EQ(SelectForm.TabbedNotebook2.PageIndex, 1);
     SelectForm.WallDurability.TypeText("40");
-    EXPECT_EQ(WallList.Find(1)->Description, "Стена: сталь. Прочность: 90% ") << "not before the press";
+    EXPECT_EQ(Plan().WallList.Find(1)->Description, "Стена: сталь. Прочность: 90% ") << "not before the press";
 
     Click(300, 300);
-    EXPECT_EQ(WallList.Find(1)->Data.Strength, 40);
-    EXPECT_EQ(WallList.Find(1)->Description, "Стена: сталь. Прочность: 40% ");
+    EXPECT_EQ(Plan().WallList.Find(1)->Data.Strength, 40);
+    EXPECT_EQ(Plan().WallList.Find(1)->Description, "Стена: сталь. Прочность: 40% ");
     EXPECT_FALSE(PagesFilled);
     EXPECT_EQ(SelectForm.TabbedNotebook2.PageIndex, 0);
 }
@@ -42,8 +42,8 @@ TEST_F(WallOnPageTest, TwoSelectedElementsEditNothing)
 
     SelectForm.WallDurability.TypeText("40");
     Click(300, 300);
-    EXPECT_EQ(WallList.Find(1)->Data.Strength, 90);
-    EXPECT_EQ(WallList.Find(2)->Data.Strength, 90);
+    EXPECT_EQ(Plan().WallList.Find(1)->Data.Strength, 90);
+    EXPECT_EQ(Plan().WallList.Find(2)->Data.Strength, 90);
 }
 
 TEST_F(WallOnPageTest, ShownElementDeletedBeforeTheApplyChangesNothing)
@@ -53,8 +53,8 @@ TEST_F(WallOnPageTest, ShownElementDeletedBeforeTheApplyChangesNothing)
     SelectForm.WallDurability.TypeText("40");
     KeyDown(VK_DELETE, 0);
     Click(300, 300);
-    ASSERT_EQ(WallList.Size(), 1u);
-    EXPECT_EQ(WallList.Find(1)->Data, PlacedRecord(kindWall, 100, 100));
+    ASSERT_EQ(Plan().WallList.Size(), 1u);
+    EXPECT_EQ(Plan().WallList.Find(1)->Data, PlacedRecord(kindWall, 100, 100));
 }
 
 TEST_F(WallOnPageTest, ComboWithoutItemEndsTheApplyAndLeavesTheWall)
@@ -62,7 +62,7 @@ TEST_F(WallOnPageTest, ComboWithoutItemEndsTheApplyAndLeavesTheWall)
     SelectForm.WallMaterial.TypeText("гранит");
     EXPECT_FALSE(RunUserAction([] { MouseDown(Left, 300, 300); }));
     EXPECT_EQ(ui.Errors, std::vector<std::string>{"Range check error"});
-    EXPECT_EQ(WallList.Find(1)->Data, PlacedRecord(kindWall, 100, 100));
+    EXPECT_EQ(Plan().WallList.Find(1)->Data, PlacedRecord(kindWall, 100, 100));
     EXPECT_FALSE(PagesFilled);
 }
 
@@ -76,11 +76,11 @@ TEST_F(WallOnPageTest, PlacementInBetweenLeavesTheEditsToTheShownWall)
 
     TElementData shown = PlacedRecord(kindWall, 100, 100);
     shown.Strength = 40;
-    EXPECT_EQ(WallList.Find(1)->Data, shown);
-    EXPECT_EQ(WallList.Find(1)->Description, "Стена: сталь. Прочность: 40% ");
+    EXPECT_EQ(Plan().WallList.Find(1)->Data, shown);
+    EXPECT_EQ(Plan().WallList.Find(1)->Description, "Стена: сталь. Прочность: 40% ");
     TElementData placed = PlacedRecord(kindWall, 200, 200);
     placed.Strength = 40; // the page's value when it was placed
-    EXPECT_EQ(WallList.Find(2)->Data, placed);
+    EXPECT_EQ(Plan().WallList.Find(2)->Data, placed);
 }
 
 TEST_F(WallOnPageTest, PlacementOfAnotherKindInBetweenTouchesNoElementOfThatKind)
@@ -93,9 +93,9 @@ TEST_F(WallOnPageTest, PlacementOfAnotherKindInBetweenTouchesNoElementOfThatKind
     Click(200, 300);
     Click(400, 400);
 
-    EXPECT_EQ(DoorList.Find(1)->Data, PlacedRecord(kindDoor, 100, 300));
-    EXPECT_EQ(DoorList.Find(2)->Data.Strength, 30);
-    EXPECT_EQ(WallList.Find(1)->Data.Strength, 40);
+    EXPECT_EQ(Plan().DoorList.Find(1)->Data, PlacedRecord(kindDoor, 100, 300));
+    EXPECT_EQ(Plan().DoorList.Find(2)->Data.Strength, 30);
+    EXPECT_EQ(Plan().WallList.Find(1)->Data.Strength, 40);
 }
 
 // A plan file may hold a record of one kind in another kind's block; the pages show the
@@ -103,15 +103,15 @@ TEST_F(WallOnPageTest, PlacementOfAnotherKindInBetweenTouchesNoElementOfThatKind
 TEST_F(EditorTest, RecordOfAnotherKindTakesTheEditInItsOwnList)
 {
     Build(kindDoor, 100, 300);
-    WallList.Add(PlacedRecord(kindDoor, 100, 100));
+    Plan().WallList.Add(PlacedRecord(kindDoor, 100, 100));
     UnselectAllAndRedraw();
 
     Click(120, 105);
     ASSERT_EQ(SelectForm.TabbedNotebook2.PageIndex, 2);
     SelectForm.DoorDurab.TypeText("30");
     Click(300, 200);
-    EXPECT_EQ(DoorList.Find(1)->Data, PlacedRecord(kindDoor, 100, 300));
-    EXPECT_EQ(WallList.Find(1)->Data.Strength, 30);
+    EXPECT_EQ(Plan().DoorList.Find(1)->Data, PlacedRecord(kindDoor, 100, 300));
+    EXPECT_EQ(Plan().WallList.Find(1)->Data.Strength, 30);
 }
 
 TEST_F(EditorTest, ClearedPlanDropsThePendingEdits)
@@ -122,7 +122,7 @@ TEST_F(EditorTest, ClearedPlanDropsThePendingEdits)
     ClearAll();
     Build(kindWall, 100, 100); // a new plan: its wall 1 is another element
     Click(300, 300);
-    EXPECT_EQ(WallList.Find(1)->Data.Strength, 90);
+    EXPECT_EQ(Plan().WallList.Find(1)->Data.Strength, 90);
 }
 
 } // namespace

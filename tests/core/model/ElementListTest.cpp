@@ -193,14 +193,14 @@ TEST_F(ListTest, MoveSelectedOnlyBetweenBeginMoveAndEndDrag)
     list.Elements()[1].Unselect();
     list.SetLastPos(100, 100);
 
-    list.MoveSelected(130, 120);
+    list.MoveSelected(130, 120, snap);
     EXPECT_EQ(list.Elements()[0].Corner(1), (TPlanPoint{100, 100}));
     EXPECT_EQ(list.LastX, 100);
 
     list.Elements()[0].ResidueX = 7;
     list.BeginMove();
     EXPECT_EQ(list.Elements()[0].ResidueX, 0);
-    list.MoveSelected(130, 120);
+    list.MoveSelected(130, 120, snap);
     EXPECT_EQ(list.Elements()[0].Corner(1), (TPlanPoint{130, 120}));
     EXPECT_EQ(list.Elements()[1].Corner(1), (TPlanPoint{150, 100}));
     EXPECT_EQ(list.LastX, 130);
@@ -210,7 +210,7 @@ TEST_F(ListTest, MoveSelectedOnlyBetweenBeginMoveAndEndDrag)
     EXPECT_TRUE(list.SelectAt(150, 125));
 
     list.EndDrag();
-    list.MoveSelected(200, 200);
+    list.MoveSelected(200, 200, snap);
     EXPECT_EQ(list.Elements()[0].Corner(1), (TPlanPoint{130, 120}));
 }
 
@@ -219,12 +219,12 @@ TEST_F(ListTest, GripDragGoesToTheElementThatHeldTheGrip)
     AddWalls(2);
     list.UnselectAll();
     ASSERT_TRUE(list.HitGrip(155, 105)); // second wall's first end
-    list.DragGrip(160, 40);
+    list.DragGrip(160, 40, snap);
     EXPECT_EQ(list.Elements()[1].Corner(1), (TPlanPoint{160, 40}));
     EXPECT_EQ(list.Elements()[0].Corner(1), (TPlanPoint{100, 100}));
 
     list.EndDrag();
-    list.DragGrip(160, 200);
+    list.DragGrip(160, 200, snap);
     EXPECT_EQ(list.Elements()[1].Corner(1), (TPlanPoint{160, 40}));
 }
 
@@ -235,7 +235,7 @@ TEST_F(ListTest, DeletingTheDraggedElementEndsTheGripDrag)
     ASSERT_TRUE(list.HitGrip(104, 108));
     list.DeleteSelected();
     EXPECT_EQ(list.Grip, 0);
-    list.DragGrip(200, 200); // must not reach the destroyed element
+    list.DragGrip(200, 200, snap); // must not reach the destroyed element
     EXPECT_EQ(Numbers(), (std::vector<int32_t>{2}));
     EXPECT_EQ(list.Elements()[0].Corner(1), (TPlanPoint{150, 100}));
 }
@@ -248,7 +248,7 @@ TEST_F(ListTest, SelectInRectAndRotateActOnEveryElement)
     EXPECT_TRUE(list.Elements()[1].Selected);
     EXPECT_FALSE(list.Elements()[2].Selected);
 
-    list.RotateSelected(100, 100);
+    list.RotateSelected(100, 100, snap);
     EXPECT_EQ(CornersOf(list.Elements()[0]), Quad(100, 100, 100, 140, 90, 140, 90, 100));
     EXPECT_EQ(list.Elements()[1].Corner(1), (TPlanPoint{100, 150}));
     EXPECT_EQ(list.Elements()[2].Corner(1), (TPlanPoint{200, 100}));

@@ -1,7 +1,6 @@
 #pragma once
 // Records as the editor places them with the palette as it starts, and a fixture that puts the
 // drawing surface and the grid switch back to their start state.
-#include "editor/Editor.h"
 #include "model/ElementData.h"
 #include "model/ElementKinds.h"
 #include "model/QuadGeometry.h"
@@ -50,12 +49,12 @@ class PlanTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        Editor.CtrlHeld = false;
         DrawSurface.InitSurface();
         // Large enough up front: a growth in the middle of a picture would wipe its first part.
         DrawSurface.Extend(300, 300);
     }
-    void TearDown() override { Editor.CtrlHeld = false; }
+
+    TSnap snap = TSnap::Grid; // the grid switch the editor would pass
 
     static TColor PixelAt(int32_t x, int32_t y)
     {

@@ -72,9 +72,9 @@ class StripDragTest : public StripTest, public ::testing::WithParamInterface<Dra
 TEST_P(StripDragTest, DragRebuildsAStripTenThick)
 {
     const DragCase& c = GetParam();
-    Editor.CtrlHeld = c.ctrl;
+    snap = c.ctrl ? TSnap::Free : TSnap::Grid;
     const TCornerEdge edgeBefore = wall.Corners[0];
-    wall.DragGrip(c.x, c.y, c.grip);
+    wall.DragGrip(c.x, c.y, c.grip, snap);
     EXPECT_EQ(CornersOf(wall), c.corners);
     // The edge lines wait for the release of the mouse button.
     EXPECT_EQ(wall.Corners[0].C, edgeBefore.C);
@@ -93,24 +93,24 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(StripTest, DragUsesTheNormalOfTheOldSideOneTwo)
 {
-    wall.DragGrip(130, 130, 2);
+    wall.DragGrip(130, 130, 2, snap);
     // Side 1-2 now runs at 45 degrees: the offset is (round(-7.07), round(7.07)).
-    wall.DragGrip(50, 50, 1);
+    wall.DragGrip(50, 50, 1, snap);
     EXPECT_EQ(CornersOf(wall), Quad(50, 50, 130, 130, 123, 137, 43, 57));
 }
 
 TEST_F(StripTest, RotateTurnsClockwiseAboutTheSnappedPivot)
 {
-    wall.Rotate90(124, 107);
+    wall.Rotate90(124, 107, snap);
     EXPECT_EQ(CornersOf(wall), Quad(120, 80, 120, 120, 110, 120, 110, 80));
     EXPECT_TRUE(wall.Contains(115, 100));
     for (int i = 0; i < 3; ++i)
-        wall.Rotate90(120, 100);
+        wall.Rotate90(120, 100, snap);
     EXPECT_EQ(CornersOf(wall), Quad(100, 100, 140, 100, 140, 110, 100, 110));
     EXPECT_TRUE(wall.Contains(120, 105));
 
     wall.Unselect();
-    wall.Rotate90(120, 100);
+    wall.Rotate90(120, 100, snap);
     EXPECT_EQ(wall.Corner(1), (TPlanPoint{100, 100}));
 }
 
@@ -121,14 +121,14 @@ TEST_F(PlanTest, SnapToGridTruncatesTowardZeroUnlessTheGridSwitchIsSet)
     };
     for (const Case c : {Case{17, 10}, Case{29, 20}, Case{30, 30}, Case{-7, 0}, Case{-17, -10}, Case{0, 0}}) {
         int32_t x = c.in, y = c.in;
-        TWall1::SnapToGrid(x, y);
+        TWall1::SnapToGrid(x, y, snap);
         EXPECT_EQ(x, c.out) << c.in;
         EXPECT_EQ(y, c.out) << c.in;
-        Editor.CtrlHeld = true;
+        snap = TSnap::Free;
         x = c.in;
-        TWall1::SnapToGrid(x, y);
+        TWall1::SnapToGrid(x, y, snap);
         EXPECT_EQ(x, c.in);
-        Editor.CtrlHeld = false;
+        snap = TSnap::Grid;
     }
 }
 
@@ -137,28 +137,28 @@ TEST_F(StripTest, ResidueKeepsMovesSmallerThanTheGridStep)
     const int32_t xs[] = {100, 100, 100, 110};
     const int32_t residues[] = {3, 6, 9, 2};
     for (int i = 0; i < 4; ++i) {
-        wall.MoveBy(3, 0);
+        wall.MoveBy(3, 0, snap);
         EXPECT_EQ(wall.Corner(1).X, xs[i]);
         EXPECT_EQ(wall.Corner(3).X, xs[i] + 40);
         EXPECT_EQ(wall.ResidueX, residues[i]);
         EXPECT_EQ(wall.ResidueY, 0);
     }
 
-    Editor.CtrlHeld = true;
+    snap = TSnap::Free;
     wall.ResetResidue();
-    wall.MoveBy(3, -4);
+    wall.MoveBy(3, -4, snap);
     EXPECT_EQ(wall.Corner(1), (TPlanPoint{113, 96}));
     EXPECT_EQ(wall.ResidueX, 0);
     EXPECT_EQ(wall.ResidueY, 0);
 
     wall.Unselect();
-    wall.MoveBy(50, 50);
+    wall.MoveBy(50, 50, snap);
     EXPECT_EQ(wall.Corner(1), (TPlanPoint{113, 96}));
 }
 
 TEST_F(StripTest, MovedCornersReachTheRecordOnlyThroughStoreGeometry)
 {
-    wall.MoveBy(20, 30);
+    wall.MoveBy(20, 30, snap);
     EXPECT_EQ(wall.Data.X1, 100);
     // The inside test keeps the old edge lines until they are recomputed.
     EXPECT_TRUE(wall.Contains(120, 105));
@@ -222,11 +222,11 @@ TEST_F(PlanTest, BoxCornersMoveFreelyAndAllFourAreGrips)
     for (const Case c : {Case{95, 108, 1}, Case{131, 91, 2}, Case{145, 145, 3}, Case{110, 150, 4}, Case{120, 120, 0}})
         EXPECT_EQ(box.HitGrip(c.x, c.y), c.grip) << c.x << "," << c.y;
 
-    box.DragGrip(57, 63, 3); // across the opposite side: nothing keeps the box convex
+    box.DragGrip(57, 63, 3, snap); // across the opposite side: nothing keeps the box convex
     EXPECT_EQ(CornersOf(box), Quad(100, 100, 140, 100, 50, 60, 100, 140));
-    box.DragGrip(2, 50, 1);
+    box.DragGrip(2, 50, 1, snap);
     EXPECT_EQ(box.Corner(1), (TPlanPoint{100, 100}));
-    box.DragGrip(3, 59, 1);
+    box.DragGrip(3, 59, 1, snap);
     EXPECT_EQ(box.Corner(1), (TPlanPoint{0, 50}));
 }
 

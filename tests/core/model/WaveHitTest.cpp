@@ -68,7 +68,7 @@ TEST_F(PlanTest, RayThroughACornerKeepsTheEarlierOfItsTwoEdges)
 TEST_F(PlanTest, WaveUsesTheEdgeLinesOfTheLastRecompute)
 {
     TWall1 wall = Placed<TWall1>(kindWall, 100, 100);
-    wall.MoveBy(0, 50);
+    wall.MoveBy(0, 50, snap);
     TEdgeHit hit;
     ASSERT_TRUE(wall.WaveHit(120, 50, 0, 1, hit));
     EXPECT_DOUBLE_EQ(hit.Distance, 50);

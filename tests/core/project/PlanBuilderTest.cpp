@@ -121,14 +121,14 @@ double DistanceToSegment(TPlanPoint p, const Segment& s)
 // midline of another one.
 TEST_P(SamplePlan, EveryBarrierEndMeetsAnotherBarrier)
 {
-    PutPlan(FindExamplePlan(GetParam())->Build());
+    PutPlan(Plan(), FindExamplePlan(GetParam())->Build());
     std::vector<Segment> midlines;
     const auto collect = [&](const auto& list) {
         list.ForEach([&](const auto& e) { midlines.push_back({e.End1(), e.End2()}); });
     };
-    collect(WallList);
-    collect(DoorList);
-    collect(WindowList);
+    collect(Plan().WallList);
+    collect(Plan().DoorList);
+    collect(Plan().WindowList);
     ASSERT_FALSE(midlines.empty());
     for (std::size_t i = 0; i < midlines.size(); ++i) {
         for (const TPlanPoint end : {midlines[i].A, midlines[i].B}) {
@@ -149,27 +149,27 @@ INSTANTIATE_TEST_SUITE_P(Examples, SamplePlan, testing::Values("room", "two-room
 TEST(RoomPlan, OneClosedRoomWithEverythingInside)
 {
     Editor.CtrlHeld = false;
-    PutPlan(RoomPlan());
+    PutPlan(Plan(), RoomPlan());
     EXPECT_EQ(SizesOfLists(), (ListSizes{0, 1, 1, 6, 1, 1, 0, 1}));
-    EXPECT_TRUE(WindowList.Find(1)->Data.HasGlassSensor);
+    EXPECT_TRUE(Plan().WindowList.Find(1)->Data.HasGlassSensor);
 
     // The inner faces of the walls.
     const auto inside = [](TPlanPoint p) { return p.X > 50 && p.X < 430 && p.Y > 50 && p.Y < 330; };
     // The door and the window fill their gaps end to end.
     const auto wallEnds = [] {
         std::vector<TPlanPoint> ends;
-        WallList.ForEach([&](const TWall1& w) { ends.insert(ends.end(), {w.End1(), w.End2()}); });
+        Plan().WallList.ForEach([&](const TWall1& w) { ends.insert(ends.end(), {w.End1(), w.End2()}); });
         return ends;
     }();
     const auto isWallEnd = [&](TPlanPoint p) { return std::ranges::find(wallEnds, p) != wallEnds.end(); };
-    EXPECT_TRUE(isWallEnd(DoorList.Find(1)->End1()) && isWallEnd(DoorList.Find(1)->End2()));
-    EXPECT_TRUE(isWallEnd(WindowList.Find(1)->End1()) && isWallEnd(WindowList.Find(1)->End2()));
+    EXPECT_TRUE(isWallEnd(Plan().DoorList.Find(1)->End1()) && isWallEnd(Plan().DoorList.Find(1)->End2()));
+    EXPECT_TRUE(isWallEnd(Plan().WindowList.Find(1)->End1()) && isWallEnd(Plan().WindowList.Find(1)->End2()));
 
-    for (const TPlanPoint c : {ProtectedObjectList.Find(1)->Corner(1), ProtectedObjectList.Find(1)->Corner(3),
-                               ControlUnitList.Find(1)->Corner(1), ControlUnitList.Find(1)->Corner(3)})
+    for (const TPlanPoint c : {Plan().ProtectedObjectList.Find(1)->Corner(1), Plan().ProtectedObjectList.Find(1)->Corner(3),
+                               Plan().ControlUnitList.Find(1)->Corner(1), Plan().ControlUnitList.Find(1)->Corner(3)})
         EXPECT_TRUE(inside(c)) << c.X << ", " << c.Y;
     // The detector sits inside and looks towards the middle of the room.
-    const TMoveDet1& d = *MotionDetectorList.Find(1);
+    const TMoveDet1& d = *Plan().MotionDetectorList.Find(1);
     const TPlanPoint s = d.End1(), t = d.End2(), middle{240, 190};
     EXPECT_TRUE(inside(s) && inside(t));
     EXPECT_LT(std::hypot(t.X - middle.X, t.Y - middle.Y), std::hypot(s.X - middle.X, s.Y - middle.Y));

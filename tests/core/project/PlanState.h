@@ -1,6 +1,7 @@
 #pragma once
 // The plan in the eight lists, element by element in file order, for comparing whole plans.
-#include "editor/ListOrders.h"
+#include "document/PlanLists.h"
+#include "editor/Editor.h"
 #include "model/QuadElement.h"
 
 #include <array>
@@ -39,7 +40,7 @@ ElementState StateOf(uint8_t kind, const E& e)
 inline std::vector<ElementState> PlanState()
 {
     std::vector<ElementState> all;
-    ForEachListOrderB([&](const auto& list) { list.ForEach([&](const auto& e) { all.push_back(StateOf(list.KindCode, e)); }); });
+    ForEachListOrderB(Plan(), [&](const auto& list) { list.ForEach([&](const auto& e) { all.push_back(StateOf(list.KindCode, e)); }); });
     return all;
 }
 
@@ -51,6 +52,6 @@ inline ListSizes SizesOfLists()
 {
     ListSizes sizes{};
     std::size_t i = 0;
-    ForEachListOrderB([&](const auto& list) { sizes[i++] = list.Size(); });
+    ForEachListOrderB(Plan(), [&](const auto& list) { sizes[i++] = list.Size(); });
     return sizes;
 }

@@ -6,7 +6,7 @@
 
 #include "editor/Editor.h"
 #include "editor/EditorActions.h"
-#include "editor/SaveLoad.h"
+#include "project/PlanFile.h"
 #include "platform/Errors.h"
 #include "project/PlanBuilder.h"
 
@@ -27,17 +27,14 @@ protected:
 
     void SetUp() override
     {
-        Editor.CtrlHeld = false;
-        ClearAll();
-        InitProject(Editor.Project);
+        ReplacePlan(std::make_unique<TPlanDocument>());
     }
     void TearDown() override { ClearAll(); }
 
     void Reload(const std::string& path)
     {
-        ClearAll();
-        InitProject(Editor.Project);
-        LoadProject(path);
+        ReplacePlan(std::make_unique<TPlanDocument>());
+        LoadProject(Plan(), path);
     }
 };
 
@@ -93,30 +90,29 @@ std::vector<ElementState> ExpectedAfterLoad()
 TEST_F(SaveLoad, EveryKindComesBackInListOrderNumberedSelectedAndUnmarked)
 {
     const TPlan plan = EveryKind();
-    PutPlan(plan);
+    PutPlan(Plan(), plan);
     // What the file does not keep: numbering gaps, marks, selection, and corners moved since
     // the records were made.
-    WallList.UnselectAll();
-    WallList.Find(2)->Selected = true;
-    WallList.DeleteSelected();
-    WallList.MarkElement(3, false);
-    DoorList.UnselectAll();
-    WindowList.BeginMove();
-    WindowList.SetLastPos(0, 0);
-    WindowList.MoveSelected(30, 20);
-    WindowList.EndDrag();
-    WindowList.RecomputeSelected();
-    ASSERT_NE(WindowList.Find(1)->Corner(1), (TPlanPoint{100, 40}));
+    Plan().WallList.UnselectAll();
+    Plan().WallList.Find(2)->Selected = true;
+    Plan().WallList.DeleteSelected();
+    Plan().WallList.MarkElement(3, false);
+    Plan().DoorList.UnselectAll();
+    Plan().WindowList.BeginMove();
+    Plan().WindowList.SetLastPos(0, 0);
+    Plan().WindowList.MoveSelected(30, 20, TSnap::Grid);
+    Plan().WindowList.EndDrag();
+    Plan().WindowList.RecomputeSelected();
+    ASSERT_NE(Plan().WindowList.Find(1)->Corner(1), (TPlanPoint{100, 40}));
     const std::vector<ElementState> expected = ExpectedAfterLoad();
 
-    SaveProject(Path);
+    SaveProject(Plan(), Path);
     Reload(Path);
 
     EXPECT_EQ(PlanState(), expected);
-    EXPECT_EQ(Editor.Project.toBytes(), plan.Project.toBytes());
-    EXPECT_EQ(Ui.Captions, std::vector<std::string>{"Склад №3"});
-    EXPECT_EQ(WallList.Count, 2);
-    EXPECT_EQ(WindowList.Find(1)->Corner(1), (TPlanPoint{130, 60}));
+    EXPECT_EQ(Plan().Project.toBytes(), plan.Project.toBytes());
+    EXPECT_EQ(Plan().WallList.Count, 2);
+    EXPECT_EQ(Plan().WindowList.Find(1)->Corner(1), (TPlanPoint{130, 60}));
 }
 
 // A file handled by other tools, under another name: a record off the grid loads snapped,
@@ -125,8 +121,8 @@ TEST_F(SaveLoad, FileUnderAnotherNameLoadsWithCornersSnapped)
 {
     TPlan p;
     p.Strip(kindWall, {40, 40}, {200, 40});
-    PutPlan(p);
-    SaveProject(Path);
+    PutPlan(Plan(), p);
+    SaveProject(Plan(), Path);
     FileBytes file = ReadAll(Path);
     TElementData wall = TElementData::fromBytes(file.data() + 864);
     wall.setCorner(1, 47, 43);
@@ -137,8 +133,8 @@ TEST_F(SaveLoad, FileUnderAnotherNameLoadsWithCornersSnapped)
     WriteAll(other, file);
 
     Reload(other);
-    ASSERT_EQ(WallList.Size(), 1u);
-    const TWall1& w = *WallList.Find(1);
+    ASSERT_EQ(Plan().WallList.Size(), 1u);
+    const TWall1& w = *Plan().WallList.Find(1);
     EXPECT_EQ(w.Corner(1), (TPlanPoint{40, 40}));
     EXPECT_EQ(w.Corner(3), (TPlanPoint{200, 50}));
     EXPECT_EQ(w.Data, wall);
@@ -175,8 +171,8 @@ class SavedLayout : public SaveLoad, public testing::WithParamInterface<Layout> 
 TEST_P(SavedLayout, HeaderDirectoryAndBlocksLieInFileOrder)
 {
     const Layout& c = GetParam();
-    PutPlan(c.Plan());
-    SaveProject(Path);
+    PutPlan(Plan(), c.Plan());
+    SaveProject(Plan(), Path);
 
     const FileBytes file = ReadAll(Path);
     ASSERT_EQ(file.size(), c.Size);
@@ -269,8 +265,8 @@ class BrokenFile : public SaveLoad, public testing::WithParamInterface<Broken> {
 TEST_P(BrokenFile, EndsWithItsTextKeepingWhatWasLoaded)
 {
     const Broken& c = GetParam();
-    PutPlan(BaseOfBroken());
-    SaveProject(Path);
+    PutPlan(Plan(), BaseOfBroken());
+    SaveProject(Plan(), Path);
     const std::vector<ElementState> saved = ExpectedAfterLoad();
     FileBytes file = ReadAll(Path);
     ASSERT_EQ(file.size(), BaseSize);
@@ -281,17 +277,16 @@ TEST_P(BrokenFile, EndsWithItsTextKeepingWhatWasLoaded)
     TProjectInfo before;
     InitProject(before);
     before.Name = "До загрузки";
-    Editor.Project = before;
+    Plan().Project = before;
     try {
-        LoadProject(Path);
+        LoadProject(Plan(), Path);
         FAIL() << "no error";
     } catch (const rt::RunError& e) {
         EXPECT_STREQ(e.what(), c.Error);
     }
 
     EXPECT_EQ(SizesOfLists(), c.Sizes);
-    EXPECT_EQ(Editor.Project.Name, c.HeaderRead ? "Склад №3" : "До загрузки");
-    EXPECT_EQ(Ui.Captions.size(), c.HeaderRead ? 1u : 0u);
+    EXPECT_EQ(Plan().Project.Name, c.HeaderRead ? "Склад №3" : "До загрузки");
     // What was loaded is what was saved, up to where the file broke.
     for (const ElementState& s : PlanState()) {
         const auto same = std::ranges::find_if(
@@ -316,13 +311,13 @@ struct FailedSave {
 void PrintTo(const FailedSave& c, std::ostream* os) { *os << c.Name; }
 
 const FailedSave FailedSaves[] = {
-    {"NameOutsideTheCodePage", [](const ScratchDir&) { Editor.Project.Name = "план 日"; }, nullptr, false},
+    {"NameOutsideTheCodePage", [](const ScratchDir&) { Plan().Project.Name = "план 日"; }, nullptr, false},
     // The walls come fourth: three blocks are written before the count overflows.
     {"ListTooLongForTheCount",
      [](const ScratchDir&) {
          const TElementData wall = TPlan().Strip(kindWall, {40, 40}, {80, 40});
          for (int i = 0; i < 65536; ++i)
-             WallList.Add(wall);
+             Plan().WallList.Add(wall);
      },
      "Range check error", false},
     {"DirectoryNotWritable",
@@ -337,13 +332,13 @@ TEST_P(SaveFailure, LeavesThePreviousFileByteForByte)
     const FailedSave& c = GetParam();
     if (c.NeedsOrdinaryUser && ::geteuid() == 0)
         GTEST_SKIP() << "permissions mean nothing to the superuser";
-    PutPlan(EveryKind());
-    SaveProject(Path);
+    PutPlan(Plan(), EveryKind());
+    SaveProject(Plan(), Path);
     const FileBytes before = ReadAll(Path);
 
     c.Break(Dir);
     try {
-        SaveProject(Path);
+        SaveProject(Plan(), Path);
         FAIL() << "no error";
     } catch (const rt::RunError& e) {
         if (c.Error) {

@@ -1,5 +1,5 @@
 #include "platform/Errors.h"
-#include "project/ProjectInfo.h"
+#include "document/ProjectInfo.h"
 
 #include <gtest/gtest.h>
 

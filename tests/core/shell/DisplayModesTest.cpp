@@ -36,9 +36,9 @@ protected:
         MainForm1.TickCounter = 10000;
         DrawSurface.InitSurface();
         DrawSurface.Extend(600, 400);
-        WallList.Add(Strip(kindWall, 300, 100, 40, 10));
-        MotionDetectorList.Add(Strip(kindMotionDetector, 100, 100, 40, 20));
-        WallList.UnselectAll();
+        Plan().WallList.Add(Strip(kindWall, 300, 100, 40, 10));
+        Plan().MotionDetectorList.Add(Strip(kindMotionDetector, 100, 100, 40, 20));
+        Plan().WallList.UnselectAll();
     }
     void TearDown() override
     {
@@ -55,7 +55,7 @@ TEST_F(DisplayModes, WaveDisplayFreezesThePlanAndLeavesNoTool)
     EXPECT_TRUE(WaveDisplayRunning(MainForm1));
     EXPECT_FALSE(SelectForm.EditToolDown());
     EXPECT_EQ(SelectForm.DownPlacingKind(), 0);
-    for (const TWall1& w : WallList.Elements())
+    for (const TWall1& w : Plan().WallList.Elements())
         EXPECT_FALSE(w.Selected);
     // The still plan, walls included, is the animation's background.
     EXPECT_EQ(DrawSurface.BackBitmap.pixel(320, 105), qRgb(0, 0, 0));

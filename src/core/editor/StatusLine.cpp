@@ -1,4 +1,4 @@
-#include "shell/StatusLine.h"
+#include "editor/StatusLine.h"
 
 #include "platform/UiServices.h"
 

@@ -1,4 +1,4 @@
-#include "project/ProjectInfo.h"
+#include "document/ProjectInfo.h"
 
 #include "platform/Errors.h"
 #include "platform/Text.h"

@@ -28,6 +28,8 @@ struct TProjectInfo {
     Bytes toBytes() const;
     // Raises RangeError when the name's length byte exceeds 44.
     static TProjectInfo fromBytes(const uint8_t* bytes);
+
+    bool operator==(const TProjectInfo&) const = default;
 };
 
 inline constexpr const char* DefaultProjectName = "Без имени";

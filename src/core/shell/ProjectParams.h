@@ -1,7 +1,7 @@
 #pragma once
 // The logic of the project parameters dialog: its own copy of the record and the values of its
 // controls. The dialog window only shows Controls and writes the user's edits back into it.
-#include "project/ProjectInfo.h"
+#include "document/ProjectInfo.h"
 
 #include <cstdint>
 #include <string>
@@ -30,6 +30,9 @@ struct TAddParamState {
     void PutInfo(TProjectInfo& record);
 };
 
-// OK: the controls go into Editor.Project and the canvas caption becomes the project name.
-// On an error the dialog stays open and the project is unchanged.
+inline constexpr const char* StepParameters = "параметры проекта";
+
+// OK: the controls go into the plan's project record, as one undo step, and the canvas caption
+// becomes the project name. On an error (a value out of range, a range whose lower end lies above
+// its upper end) the dialog stays open and the project is unchanged.
 void AddParamOkClick(TAddParamState& state);

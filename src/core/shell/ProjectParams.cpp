@@ -1,6 +1,7 @@
-#include "project/ProjectParams.h"
+#include "shell/ProjectParams.h"
 
 #include "editor/Editor.h"
+#include "platform/Errors.h"
 #include "platform/Checked.h"
 #include "platform/Text.h"
 #include "platform/UiServices.h"
@@ -20,6 +21,27 @@ void TAddParamState::GetInfo(const TProjectInfo& record)
     Controls.FloorDurabEdit = Copy.FloorDurab;
     Controls.CeilDurabEdit = Copy.CeilDurab;
 }
+
+namespace {
+
+// A range whose lower end lies above its upper end would make every later figure meaningless.
+void CheckRanges(const TProjectInfo& p)
+{
+    const struct {
+        int16_t Min, Max;
+        const char* What;
+    } ranges[] = {
+        {p.ATempMin, p.ATempMax, "температуры окружающей среды"},
+        {p.BTempMin, p.BTempMax, "температуры в охраняемом помещении"},
+        {p.HidMin, p.HidMax, "влажности в охраняемом помещении"},
+    };
+    for (const auto& r : ranges)
+        if (r.Min > r.Max)
+            throw rt::InputError(std::string("Диапазон ") + r.What + ": нижняя граница (" + std::to_string(r.Min) +
+                                 ") больше верхней (" + std::to_string(r.Max) + ")");
+}
+
+} // namespace
 
 void TAddParamState::PutInfo(TProjectInfo& record)
 {
@@ -41,13 +63,15 @@ void TAddParamState::PutInfo(TProjectInfo& record)
     next.HidMin = rt::toI16(Controls.HidMinEdit);
     next.FloorDurab = rt::toU8(Controls.FloorDurabEdit);
     next.CeilDurab = rt::toU8(Controls.CeilDurabEdit);
+    CheckRanges(next);
     Copy = next;
     record = Copy;
 }
 
 void AddParamOkClick(TAddParamState& state)
 {
-    state.PutInfo(Editor.Project);
-    Ui().CaptionChanged(Editor.Project.Name);
+    state.PutInfo(Plan().Project);
+    Plan().RecordStep(StepParameters);
+    Ui().CaptionChanged(Plan().Project.Name);
     state.Accepted = true;
 }

@@ -1,0 +1,138 @@
+#pragma once
+// What one undo step changed in one element list, found by comparing the list with a copy of it
+// as the last step left it. Elements are matched by number (numbers rise along a list); an
+// element counts as changed when the record a save would write for it differs. Selection and
+// warning marks are not part of the plan's history.
+#include "model/ElementList.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+template <class T>
+struct TListChange {
+    struct Entry {
+        std::size_t Index;
+        T Element;
+    };
+    std::vector<Entry> Before; // removed or changed, at their places in the list before the step
+    std::vector<Entry> After;  // added or changed, at their places in the list after the step
+    int32_t CountBefore = 0, CountAfter = 0;
+
+    bool Empty() const { return Before.empty() && After.empty() && CountBefore == CountAfter; }
+
+    // Takes a sequence from one side of the step to the other: the entries of the side left
+    // are removed from the back, those of the side reached are put in from the front.
+    template <class Remove, class Insert>
+    void Walk(bool undo, Remove&& remove, Insert&& insert) const
+    {
+        const auto& from = undo ? After : Before;
+        const auto& to = undo ? Before : After;
+        for (auto it = from.rbegin(); it != from.rend(); ++it)
+            remove(it->Index);
+        for (const Entry& e : to)
+            insert(e.Index, e.Element);
+    }
+
+    // The list taken across the step; the elements put back are the selected ones.
+    void Apply(TElementList<T>& list, bool undo) const
+    {
+        list.UnselectAll();
+        Walk(undo, [&](std::size_t i) { list.RemoveAt(i); },
+             [&](std::size_t i, const T& e) {
+                 T copy = e;
+                 copy.Selected = true;
+                 copy.ResetResidue();
+                 list.InsertAt(i, copy);
+             });
+        list.Count = undo ? CountBefore : CountAfter;
+    }
+};
+
+template <class T>
+class TListHistory {
+public:
+    // The list as it is now becomes the state the next step starts from.
+    void Reset(const TElementList<T>& list)
+    {
+        Kept.clear();
+        Kept.reserve(list.Size());
+        for (const T& e : list.Elements())
+            Kept.push_back({e, e.StoredRecord().toBytes()});
+        Count = list.Count;
+    }
+
+    // What changed since the state kept; the list as it is now becomes that state.
+    TListChange<T> Take(const TElementList<T>& list)
+    {
+        TListChange<T> change;
+        change.CountBefore = Count;
+        change.CountAfter = list.Count;
+        if (RisingNumbers(list))
+            Compare(list, change);
+        else
+            ReplaceAll(list, change);
+        Follow(change, false);
+        return change;
+    }
+
+    // Keeps the state in step with the list after an undo or redo.
+    void Follow(const TListChange<T>& change, bool undo)
+    {
+        change.Walk(undo, [&](std::size_t i) { Kept.erase(Kept.begin() + static_cast<std::ptrdiff_t>(i)); },
+                    [&](std::size_t i, const T& e) {
+                        Kept.insert(Kept.begin() + static_cast<std::ptrdiff_t>(i), {e, e.StoredRecord().toBytes()});
+                    });
+        Count = undo ? change.CountBefore : change.CountAfter;
+    }
+
+private:
+    struct TKept {
+        T Element;
+        TElementData::Bytes Stored;
+    };
+
+    bool RisingNumbers(const TElementList<T>& list) const
+    {
+        for (std::size_t i = 1; i < list.Size(); ++i)
+            if (list.At(i).Number <= list.At(i - 1).Number)
+                return false;
+        for (std::size_t i = 1; i < Kept.size(); ++i)
+            if (Kept[i].Element.Number <= Kept[i - 1].Element.Number)
+                return false;
+        return true;
+    }
+
+    void Compare(const TElementList<T>& list, TListChange<T>& change) const
+    {
+        std::size_t i = 0, j = 0;
+        const std::size_t n = Kept.size(), m = list.Size();
+        while (i < n || j < m) {
+            if (j == m || (i < n && Kept[i].Element.Number < list.At(j).Number)) {
+                change.Before.push_back({i, Kept[i].Element});
+                ++i;
+            } else if (i == n || list.At(j).Number < Kept[i].Element.Number) {
+                change.After.push_back({j, list.At(j)});
+                ++j;
+            } else {
+                if (list.At(j).StoredRecord().toBytes() != Kept[i].Stored) {
+                    change.Before.push_back({i, Kept[i].Element});
+                    change.After.push_back({j, list.At(j)});
+                }
+                ++i;
+                ++j;
+            }
+        }
+    }
+
+    void ReplaceAll(const TElementList<T>& list, TListChange<T>& change) const
+    {
+        for (std::size_t i = 0; i < Kept.size(); ++i)
+            change.Before.push_back({i, Kept[i].Element});
+        for (std::size_t j = 0; j < list.Size(); ++j)
+            change.After.push_back({j, list.At(j)});
+    }
+
+    std::vector<TKept> Kept;
+    int32_t Count = 0;
+};

@@ -1,0 +1,75 @@
+#include "shell/EditCommands.h"
+
+#include "editor/Editor.h"
+#include "editor/EditorActions.h"
+#include "editor/SForm.h"
+#include "shell/DisplayModes.h"
+#include "shell/MainForm.h"
+#include "shell/ProjectCommands.h"
+
+namespace {
+
+bool EditModeIdle()
+{
+    return MainForm1.ModeButtonDown == TModeButton::StopButton && !Editor.ButtonHeld;
+}
+
+std::string MenuText(const char* verb, const std::string& step)
+{
+    return step.empty() ? verb : std::string(verb) + ": " + step;
+}
+
+} // namespace
+
+bool UndoAvailable() { return EditModeIdle() && Plan().CanUndo(); }
+bool RedoAvailable() { return EditModeIdle() && Plan().CanRedo(); }
+
+std::string UndoMenuText() { return MenuText("Отменить", UndoAvailable() ? Plan().UndoText() : std::string()); }
+std::string RedoMenuText() { return MenuText("Повторить", RedoAvailable() ? Plan().RedoText() : std::string()); }
+
+void UndoCommand()
+{
+    if (!EditModeIdle())
+        return;
+    ApplyPages();
+    if (!Plan().CanUndo())
+        return;
+    Plan().Undo();
+    AfterHistoryStep();
+}
+
+void RedoCommand()
+{
+    if (!EditModeIdle())
+        return;
+    ApplyPages();
+    if (!Plan().CanRedo())
+        return;
+    Plan().Redo();
+    AfterHistoryStep();
+}
+
+void EscapeCommand()
+{
+    if (WaveDisplayRunning(MainForm1)) {
+        EditModeCommand();
+        return;
+    }
+    if (SelectForm.DownPlacingKind() != 0) {
+        // As a click on the edit tool would.
+        SelectForm.MouseButton1.SetDown();
+        SelectForm.MouseButton1Click();
+    }
+}
+
+bool CloseQueryCommand() { return OfferToSave(); }
+
+std::string CanvasCaption()
+{
+    const TPlanDocument& plan = Plan();
+    if (plan.FileName.empty())
+        return plan.Project.Name;
+    return plan.Project.Name + " — " + plan.DisplayName();
+}
+
+bool PlanModified() { return Plan().IsModified(); }
