@@ -1,7 +1,7 @@
 #pragma once
-// Large plans for benchmarks: a grid of rooms walled on every side, detectors inside.
+// Large plans for benchmarks: the office floor of the sample plans, put into the program's lists.
 #include <cstdint>
 
-// Fills the global lists with about `walls` walls forming square rooms 200 units wide, and one
-// motion detector in each of the first `detectors` rooms. Returns the plan's width in units.
-int32_t GenerateRoomGrid(int walls, int detectors);
+// Makes the office floor of `rooms` rooms the editor's plan. Returns the width and height of a
+// surface that holds the whole plan, in units.
+int32_t PutOfficeFloor(int rooms);

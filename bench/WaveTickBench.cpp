@@ -7,10 +7,13 @@
 
 #include <benchmark/benchmark.h>
 
-static void WaveTick500Walls50Detectors(benchmark::State& state)
+// About 460 walls and 100 motion detectors.
+constexpr int Rooms = 100;
+
+static void WaveTickOffice100Rooms(benchmark::State& state)
 {
     DrawSurface.InitSurface();
-    const int32_t extent = GenerateRoomGrid(500, 50);
+    const int32_t extent = PutOfficeFloor(Rooms);
     DrawSurface.Extend(extent, extent);
     WaveList.Waves.clear();
     int32_t counter = 10000;
@@ -20,13 +23,13 @@ static void WaveTick500Walls50Detectors(benchmark::State& state)
         WaveAnimationStep(counter);
     state.counters["points"] = static_cast<double>(WaveList.PointCount());
 }
-BENCHMARK(WaveTick500Walls50Detectors)->Unit(benchmark::kMillisecond);
+BENCHMARK(WaveTickOffice100Rooms)->Unit(benchmark::kMillisecond);
 
 // The same plan without waves: what the copy of the still plan and the presentation cost alone.
-static void WaveTick500WallsNoWaves(benchmark::State& state)
+static void WaveTickOffice100RoomsNoWaves(benchmark::State& state)
 {
     DrawSurface.InitSurface();
-    const int32_t extent = GenerateRoomGrid(500, 0);
+    const int32_t extent = PutOfficeFloor(Rooms);
     DrawSurface.Extend(extent, extent);
     WaveList.Waves.clear();
     int32_t counter = 0;
@@ -35,4 +38,4 @@ static void WaveTick500WallsNoWaves(benchmark::State& state)
         counter = 0;
     }
 }
-BENCHMARK(WaveTick500WallsNoWaves)->Unit(benchmark::kMillisecond);
+BENCHMARK(WaveTickOffice100RoomsNoWaves)->Unit(benchmark::kMillisecond);

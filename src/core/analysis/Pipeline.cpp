@@ -3,13 +3,12 @@
 #include "analysis/Contours.h"
 #include "analysis/Import.h"
 #include "analysis/NetworkPicture.h"
-#include "analysis/SeriesParallel.h"
-#include "analysis/Splitting.h"
 #include "editor/Marking.h"
 #include "platform/UiServices.h"
 #include "shell/StatusLine.h"
 
 #include <algorithm>
+#include <optional>
 
 void ResetAnalysis(TAnalys& s)
 {
@@ -23,37 +22,71 @@ void MarkWeakElements(TAnalys& s)
         MarkElementOfKind(e.Kind, e.Number, false);
 }
 
-void BuildNetwork(TAnalys& s, TNetworkStage last)
+namespace {
+
+// The status texts of the network's steps in their order: six imports, then the three stages.
+constexpr const char* NetworkSteps[] = {
+    "Импорт данных 1 *",
+    "Импорт данных 2 **",
+    "Импорт данных 3 ***",
+    "Импорт данных 4 ****",
+    "Импорт данных 5 *****",
+    "Импорт данных 6 ******",
+    "Разбиение соприкасающихся элементов на подэлементы",
+    "Разбиение перекрещивающихся элементов на подэлементы",
+    "Соединение рядомлежащих точек и удаление нулевых элементов",
+};
+
+// The network does not depend on the target: the first build is kept, and for the next
+// targets the same steps are announced and the kept network is copied.
+void BuildTargetNetwork(TAnalys& s, TAnalysisEngine engine, std::optional<TAnalys>& built)
 {
+    if (engine == TAnalysisEngine::Plain || !built) {
+        BuildNetwork(s, TNetworkStage::Join, engine);
+        if (engine == TAnalysisEngine::Fast)
+            built = s;
+        return;
+    }
+    for (const char* text : NetworkSteps)
+        PutMessageOnStateline(text);
+    s.Elements = built->Elements;
+    s.BarrierHigh = built->BarrierHigh;
+}
+
+} // namespace
+
+void BuildNetwork(TAnalys& s, TNetworkStage last, TAnalysisEngine engine)
+{
+    const TNetworkStages& stages = NetworkStagesOf(engine);
     ClearElements(s);
-    PutMessageOnStateline("Импорт данных 1 *");
+    PutMessageOnStateline(NetworkSteps[0]);
     ExportToAnalysis(s, DoorList);
-    PutMessageOnStateline("Импорт данных 2 **");
+    PutMessageOnStateline(NetworkSteps[1]);
     ExportToAnalysis(s, OtherObjectList);
-    PutMessageOnStateline("Импорт данных 3 ***");
+    PutMessageOnStateline(NetworkSteps[2]);
     ExportToAnalysis(s, WindowList);
-    PutMessageOnStateline("Импорт данных 4 ****");
+    PutMessageOnStateline(NetworkSteps[3]);
     ExportToAnalysis(s, WallList);
-    PutMessageOnStateline("Импорт данных 5 *****");
+    PutMessageOnStateline(NetworkSteps[4]);
     ExportToAnalysis(s, PerimeterDetectorList);
-    PutMessageOnStateline("Импорт данных 6 ******");
+    PutMessageOnStateline(NetworkSteps[5]);
     s.BarrierHigh = s.ElementHigh();
     ExportToAnalysis(s, MotionDetectorList);
     if (last == TNetworkStage::Import)
         return;
-    PutMessageOnStateline("Разбиение соприкасающихся элементов на подэлементы");
-    SplitTouching(s);
+    PutMessageOnStateline(NetworkSteps[6]);
+    stages.Touching(s);
     if (last == TNetworkStage::Touching)
         return;
-    PutMessageOnStateline("Разбиение перекрещивающихся элементов на подэлементы");
-    SplitCrossing(s);
+    PutMessageOnStateline(NetworkSteps[7]);
+    stages.Crossing(s);
     if (last == TNetworkStage::Crossing)
         return;
-    PutMessageOnStateline("Соединение рядомлежащих точек и удаление нулевых элементов");
-    JoinPoints(s);
+    PutMessageOnStateline(NetworkSteps[8]);
+    stages.Join(s);
 }
 
-uint8_t RunAnalysis(TAnalys& s, bool draw, std::vector<uint8_t>* targetStrengths)
+uint8_t RunAnalysis(TAnalys& s, bool draw, std::vector<uint8_t>* targetStrengths, TAnalysisEngine engine)
 {
     ExportToAnalysis(s, ProtectedObjectList);
     PutMessageOnStateline("Подготавливаем структуры для нового анализа");
@@ -63,10 +96,11 @@ uint8_t RunAnalysis(TAnalys& s, bool draw, std::vector<uint8_t>* targetStrengths
     if (s.TargetHigh() == -1)
         Ui().ShowInfo("Модель системы охраны должна включать хотя бы один охраняемый объект",
                       "Отсутствует объект охраны");
+    std::optional<TAnalys> built;
     for (int32_t t = 0; t <= s.TargetHigh(); ++t) {
-        BuildNetwork(s);
+        BuildTargetNetwork(s, engine, built);
         PutMessageOnStateline("Последовательно-параллельное преобразование");
-        SeriesParallel(s, s.Targets[t].P1(), draw);
+        NetworkStagesOf(engine).Reduce(s, s.Targets[t].P1(), draw);
         PutMessageOnStateline("Выделение контуров защиты");
         ClearContours(s);
         FindContours(s);

@@ -1,6 +1,7 @@
 #pragma once
 // The strength analysis run: the plan's targets, and for each of them the network rebuilt from
 // the plan, reduced around the target point and cut into protection contours.
+#include "analysis/AnalysisEngine.h"
 #include "analysis/AnalysisState.h"
 
 #include <vector>
@@ -15,10 +16,12 @@ enum class TNetworkStage { Import, Touching, Crossing, Join };
 // Rebuilds Elements from the plan: doors, other objects, windows, walls, perimeter detectors,
 // then (after BarrierHigh is set) the detector zones; then the splitting and joining stages up
 // to last. Each step is announced on the status line.
-void BuildNetwork(TAnalys& s, TNetworkStage last = TNetworkStage::Join);
+void BuildNetwork(TAnalys& s, TNetworkStage last = TNetworkStage::Join,
+                  TAnalysisEngine engine = TAnalysisEngine::Fast);
 
 // Collects the targets, analyses each of them and marks the weak elements; the system strength
 // is the weakest target's, also stored in SystemStrength. With no target the user is told so
 // and the result is 100. The strength of every target, in target order, goes to targetStrengths
-// when given.
-uint8_t RunAnalysis(TAnalys& s, bool draw, std::vector<uint8_t>* targetStrengths = nullptr);
+// when given. The fast engine builds the network once and announces its steps for every target.
+uint8_t RunAnalysis(TAnalys& s, bool draw, std::vector<uint8_t>* targetStrengths = nullptr,
+                    TAnalysisEngine engine = TAnalysisEngine::Fast);
