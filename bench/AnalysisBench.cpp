@@ -30,7 +30,8 @@ void Fast(benchmark::State& state) { Analyse(state, TAnalysisEngine::Fast); }
 BENCHMARK(Plain)->Arg(1)->Arg(4)->Arg(16)->Arg(40)->Unit(benchmark::kMillisecond);
 BENCHMARK(Fast)->Arg(1)->Arg(4)->Arg(16)->Arg(40)->Arg(64)->Unit(benchmark::kMillisecond);
 
-// Passes every run on and keeps the CPU time of each, for the table printed at the end.
+// Passes every run on and keeps the CPU time of each (the machine is shared, so wall time says
+// less), for the table printed at the end.
 class TRatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override
@@ -39,7 +40,7 @@ public:
         for (const Run& r : runs) {
             const std::string name = r.run_name.function_name;
             const int rooms = std::stoi(r.run_name.args);
-            const double seconds = r.GetAdjustedCPUTime() * benchmark::GetTimeUnitMultiplier(r.time_unit);
+            const double seconds = r.GetAdjustedCPUTime() / benchmark::GetTimeUnitMultiplier(r.time_unit);
             (name == "Plain" ? plain_ : fast_)[rooms] = seconds;
         }
     }

@@ -12,20 +12,11 @@ uint64_t Key(TPlanPoint p) { return static_cast<uint64_t>(static_cast<uint32_t>(
 } // namespace
 
 TFastNetwork::TFastNetwork(const TElDb& elements)
-    : records_(elements.begin(), elements.end()), tree_(records_.size() + 1, 0),
-      live_flags_(records_.size(), true), live_(static_cast<int32_t>(records_.size()))
+    : records_(elements.begin(), elements.end()), live_(records_.size())
 {
-    const auto n = static_cast<int32_t>(records_.size());
-    for (int32_t i = 1; i <= n; ++i) {
-        tree_[static_cast<std::size_t>(i)] += 1;
-        const int32_t parent = i + (i & -i);
-        if (parent <= n)
-            tree_[static_cast<std::size_t>(parent)] += tree_[static_cast<std::size_t>(i)];
-    }
-    while (top_bit_ * 2 <= n)
-        top_bit_ *= 2;
     ends_.reserve(records_.size() * 2);
-    for (int32_t slot = 0; slot < n; ++slot) {
+    for (int32_t slot = 0; slot < static_cast<int32_t>(records_.size()); ++slot) {
+        live_[static_cast<std::size_t>(slot)] = slot;
         AddEnd(slot, 1);
         AddEnd(slot, 2);
     }
@@ -35,24 +26,12 @@ int32_t TFastNetwork::SlotAt(int32_t index) const
 {
     if (!Valid(index))
         throw rt::RangeError();
-    // The slot holding the (index + 1)-th live flag.
-    int32_t pos = 0, rest = index + 1;
-    for (int32_t bit = top_bit_; bit != 0; bit >>= 1) {
-        const int32_t next = pos + bit;
-        if (next < static_cast<int32_t>(tree_.size()) && tree_[static_cast<std::size_t>(next)] < rest) {
-            pos = next;
-            rest -= tree_[static_cast<std::size_t>(next)];
-        }
-    }
-    return pos;
+    return live_[static_cast<std::size_t>(index)];
 }
 
 int32_t TFastNetwork::IndexOf(int32_t slot) const
 {
-    int32_t before = 0;
-    for (int32_t i = slot; i > 0; i -= i & -i)
-        before += tree_[static_cast<std::size_t>(i)];
-    return before;
+    return static_cast<int32_t>(std::ranges::lower_bound(live_, slot) - live_.begin());
 }
 
 const TFastNetwork::TEntries* TFastNetwork::EntriesAt(TPlanPoint p) const
@@ -85,10 +64,7 @@ void TFastNetwork::Delete(int32_t i)
     const int32_t slot = SlotAt(i);
     RemoveEnd(slot, 1);
     RemoveEnd(slot, 2);
-    live_flags_[static_cast<std::size_t>(slot)] = false;
-    for (int32_t k = slot + 1; k < static_cast<int32_t>(tree_.size()); k += k & -k)
-        tree_[static_cast<std::size_t>(k)] -= 1;
-    --live_;
+    live_.erase(live_.begin() + i);
 }
 
 int32_t TFastNetwork::EndCount(TPlanPoint p) const
@@ -134,7 +110,7 @@ uint8_t TFastNetwork::NeighbourCount(int32_t i) const
 int32_t TFastNetwork::NextPartner(int32_t i, int32_t k) const
 {
     if (!Valid(i) || k > High())
-        return live_;
+        return High() + 1;
     // Deletions keep the order of the survivors, so slots compare as their indices do.
     const int32_t from = SlotAt(std::max(k, 0));
     thread_local std::vector<int32_t> partners;
@@ -143,15 +119,14 @@ int32_t TFastNetwork::NextPartner(int32_t i, int32_t k) const
     for (const int32_t p : partners)
         if (p >= from && (best < 0 || p < best))
             best = p;
-    return best < 0 ? live_ : IndexOf(best);
+    return best < 0 ? High() + 1 : IndexOf(best);
 }
 
 void TFastNetwork::CopyTo(TElDb& out) const
 {
     out.Clear();
-    for (std::size_t slot = 0; slot < records_.size(); ++slot)
-        if (live_flags_[slot])
-            out.Append(records_[slot]);
+    for (const int32_t slot : live_)
+        out.Append(records_[static_cast<std::size_t>(slot)]);
 }
 
 void SeriesParallelFast(TAnalys& s, TPlanPoint t)

@@ -1,6 +1,6 @@
 #pragma once
 // A network of ReductionSteps.h for the series-parallel transformation without drawing: the
-// elements keep their slots when others are deleted, a Fenwick tree over the live slots turns
+// elements keep their slots when others are deleted, the ascending list of live slots turns
 // indices into slots and back, and a map from end points to slots answers the counts.
 #include "analysis/AnalysisState.h"
 
@@ -11,8 +11,8 @@ class TFastNetwork {
 public:
     explicit TFastNetwork(const TElDb& elements);
 
-    int32_t High() const { return live_ - 1; }
-    bool Valid(int32_t i) const { return i >= 0 && i < live_; }
+    int32_t High() const { return static_cast<int32_t>(live_.size()) - 1; }
+    bool Valid(int32_t i) const { return i >= 0 && i <= High(); }
     const TElRecord& At(int32_t i) const { return records_[static_cast<std::size_t>(SlotAt(i))]; }
     void SetEnd(int32_t i, int end, TPlanPoint p);
     void Delete(int32_t i);
@@ -39,10 +39,7 @@ private:
     void PartnersOf(int32_t slot, std::vector<int32_t>& out) const;
 
     std::vector<TElRecord> records_;
-    std::vector<int32_t> tree_; // Fenwick tree of the live flags, 1-based
-    std::vector<bool> live_flags_;
-    int32_t live_ = 0;
-    int32_t top_bit_ = 1;
+    std::vector<int32_t> live_; // the slots of the elements in index order, ascending
     std::unordered_map<uint64_t, TEntries> ends_;
 };
 

@@ -69,8 +69,8 @@ bool JoinAtCommonEnd(Net& n, int32_t i, int32_t k, TPlanPoint t, TJoinKind kind)
         return false;
     const int32_t endsAtJoint = kind == TJoinKind::Series ? 2 : 3;
     for (const TJointCase c : JointCases) {
-        const TElRecord ei = n.At(i);
-        const TElRecord ek = n.At(k);
+        const TElRecord& ei = n.At(i);
+        const TElRecord& ek = n.At(k);
         const TPlanPoint joint = ei.End(c.EndI);
         if (joint != ek.End(c.EndK) || n.EndCount(joint) != endsAtJoint)
             continue;
