@@ -94,13 +94,15 @@ TPlan OfficePlan(int rooms)
         const int32_t left = OfficeOrigin + column * OfficeRoomWidth, top = OfficeOrigin + row * OfficeRoomHeight;
         const int32_t right = left + OfficeRoomWidth, bottom = top + OfficeRoomHeight;
         // Each room draws its top and left sides; the right and bottom ones only on the outside.
-        SideWithOpening(p, kindWindow, {left, top}, {right, top}).HasGlassSensor = r % 2 == 0;
+        TElementData& window = SideWithOpening(p, kindWindow, {left, top}, {right, top});
+        window.FrameDistance = 150;
+        window.HasGlassSensor = r % 2 == 0;
         SideWithOpening(p, kindDoor, {left, bottom}, {left, top});
         if (!exists(column + 1, row))
             p.Strip(kindWall, {right, top}, {right, bottom});
         if (!exists(column, row + 1))
             p.Strip(kindWall, {right, bottom}, {left, bottom});
-        p.Box(kindProtectedObject, {left + OfficeRoomWidth / 2, top + OfficeRoomHeight / 2}).Cost = 1000 + 100 * r;
+        p.Box(kindProtectedObject, {left + 70, top + 40}).Cost = 1000 + 100 * r;
         p.Strip(kindMotionDetector, {left + 20, bottom - 40}, {left + 60, bottom - 40});
         if (r == 0)
             p.Box(kindControlUnit, {left + 20, top + 20});

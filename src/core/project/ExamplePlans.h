@@ -24,10 +24,10 @@ const TExamplePlan* FindExamplePlan(const std::string& name);
 TPlan RoomPlan();
 
 // An office floor: `rooms` rooms of 300 x 240 units in a grid of ceil(√rooms) columns, filled row
-// by row, neighbours sharing their walls. Every room has a window in its top side, a door in its
-// left side, a protected object in the middle and a motion detector in the lower left corner
-// looking along the room; the first room also has the control unit. Fewer than one room is a
-// range error.
+// by row, neighbours sharing their walls. Every room has a window in its top side (every other one
+// with a glass-break sensor), a door in its left side, a protected object in the upper left part
+// (off the room's diagonals) and a motion detector in the lower left corner looking along the
+// room; the first room also has the control unit. Fewer than one room is a range error.
 TPlan OfficePlan(int rooms);
 // The office floor of the sample list.
 constexpr int OfficeSampleRooms = 8;
