@@ -16,6 +16,15 @@ namespace {
 constexpr TNetworkStage Stages[] = {TNetworkStage::Import, TNetworkStage::Touching, TNetworkStage::Crossing,
                                     TNetworkStage::Join};
 
+std::string ElementsAfter(TNetworkStage stage)
+{
+    TAnalys s;
+    BuildNetwork(s, stage);
+    std::ostringstream os;
+    WriteElements(os, s.Elements);
+    return os.str();
+}
+
 class EngineDifferentialTest : public PlanAnalysisTest {
 protected:
     // The plan in the lists, through both engines.
@@ -52,13 +61,18 @@ TEST_F(EngineDifferentialTest, OfficeFloors)
 
 TEST_F(EngineDifferentialTest, SeededRandomPlans)
 {
-    int errors = 0;
+    int split = 0, crossed = 0;
     for (uint32_t seed = 1; seed <= 300; ++seed) {
         PutPlan(TRandomPlan(seed).Build());
         ExpectSameOutcomes("seed " + std::to_string(seed));
-        errors += AnalysisOutcome(TAnalysisEngine::Plain).find("error: ") != std::string::npos;
+        const std::string imported = ElementsAfter(TNetworkStage::Import);
+        const std::string touched = ElementsAfter(TNetworkStage::Touching);
+        split += touched != imported;
+        crossed += ElementsAfter(TNetworkStage::Crossing) != touched;
     }
-    RecordProperty("plans with an error", errors);
+    // The plans must keep exercising both splitting stages.
+    EXPECT_GT(split, 200);
+    EXPECT_GT(crossed, 150);
 }
 
 // Coordinates that overflow the checked products: both engines stop with the same error, at
