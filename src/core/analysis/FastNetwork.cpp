@@ -113,10 +113,9 @@ int32_t TFastNetwork::NextPartner(int32_t i, int32_t k) const
         return High() + 1;
     // Deletions keep the order of the survivors, so slots compare as their indices do.
     const int32_t from = SlotAt(std::max(k, 0));
-    thread_local std::vector<int32_t> partners;
-    PartnersOf(SlotAt(i), partners);
+    PartnersOf(SlotAt(i), partners_);
     int32_t best = -1;
-    for (const int32_t p : partners)
+    for (const int32_t p : partners_)
         if (p >= from && (best < 0 || p < best))
             best = p;
     return best < 0 ? High() + 1 : IndexOf(best);

@@ -41,6 +41,7 @@ private:
     std::vector<TElRecord> records_;
     std::vector<int32_t> live_; // the slots of the elements in index order, ascending
     std::unordered_map<uint64_t, TEntries> ends_;
+    mutable std::vector<int32_t> partners_; // scratch for NextPartner, kept to spare allocations
 };
 
 // SeriesParallel(s, t, false) with the counts looked up instead of scanned for.
