@@ -58,16 +58,16 @@ INSTANTIATE_TEST_SUITE_P(
                   {Seg(0, 0, 300, 0, 70, 1), Seg(250, 0, 250, 60, 90, 2), Seg(50, 0, 50, 60, 90, 3),
                    Seg(150, 2, 150, 60, 90, 4)},
                   {{0, 0, 50, 0, 70, 1}, {250, 0, 250, 60, 90, 2}, {50, 0, 50, 60, 90, 3}, {150, 2, 150, 60, 90, 4}, {250, 0, 300, 0, 70, 1}, {50, 0, 150, 2, 70, 1}, {150, 2, 250, 0, 70, 1}}},
-        // The split point of the first post lies on the third element, which was touched by
-        // nothing before.
+        // The first split leaves a new piece that the fourth element touches, a pair that did not
+        // exist before; the shortened wall then snaps its new end onto the third element.
         OrderCase{"SplitCreatesANewTouchingPair",
                   SplitTouching,
                   SplitTouchingFast,
                   {Seg(0, 0, 200, 0, 70, 1), Seg(100, 100, 100, 4, 90, 2), Seg(96, 3, 96, -80, 60, 3),
                    Seg(150, -60, 150, 1, 80, 4)},
                   {{0, 0, 96, 3, 70, 1}, {100, 100, 100, 4, 90, 2}, {96, 3, 96, -80, 60, 3}, {150, -60, 150, 1, 80, 4}, {100, 4, 150, 1, 70, 1}, {150, 1, 200, 0, 70, 1}}},
-        // An end within 11 of the touched element's end snaps it instead of splitting; the moved
-        // end then lies on a later element.
+        // The wall's piece and the post split the line; the line's new end lies within 11 of the
+        // piece's end and snaps onto it, so that line and piece become parallel.
         OrderCase{"SnapMovesAnEndOntoAnotherElement",
                   SplitTouching,
                   SplitTouchingFast,
@@ -94,7 +94,7 @@ INSTANTIATE_TEST_SUITE_P(
                    Seg(0, 100, 0, 0, 70, 4), Seg(100, 0, 0, 0, 70, 5), Seg(0, 100, 50, 150, 70, 6),
                    Seg(50, 150, 100, 100, 70, 7)},
                   {{100, 0, 0, 100, 70, 2}, {0, 100, 0, 0, 70, 4}, {100, 0, 0, 0, 70, 5}}},
-        // The target beside a diagonal: the triangle test refuses the straightening across it.
+        // A square with a diagonal and a triangle outside it: only a loop round the target stays.
         OrderCase{"TargetBesideADiagonal",
                   PlainReduce({30, 60}),
                   FastReduce({30, 60}),
