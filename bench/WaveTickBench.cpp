@@ -7,7 +7,7 @@
 
 #include <benchmark/benchmark.h>
 
-// About 460 walls and 100 motion detectors.
+// 420 walls, 100 doors, 100 windows and 100 motion detectors.
 constexpr int Rooms = 100;
 
 static void WaveTickOffice100Rooms(benchmark::State& state)
