@@ -7,11 +7,14 @@
 
 #include <benchmark/benchmark.h>
 
-static void WaveTick500Walls50Detectors(benchmark::State& state)
+// 420 walls, 100 doors, 100 windows and 100 motion detectors.
+constexpr int Rooms = 100;
+
+static void WaveTickOffice100Rooms(benchmark::State& state)
 {
     DrawSurface.InitSurface();
-    TPlanLists plan;
-    const int32_t extent = GenerateRoomGrid(plan, 500, 50);
+    TPlanDocument plan;
+    const int32_t extent = PutOfficeFloor(plan, Rooms);
     DrawSurface.Extend(extent, extent);
     WaveList.Waves.clear();
     int32_t counter = 10000;
@@ -21,14 +24,14 @@ static void WaveTick500Walls50Detectors(benchmark::State& state)
         WaveAnimationStep(counter, plan);
     state.counters["points"] = static_cast<double>(WaveList.PointCount());
 }
-BENCHMARK(WaveTick500Walls50Detectors)->Unit(benchmark::kMillisecond);
+BENCHMARK(WaveTickOffice100Rooms)->Unit(benchmark::kMillisecond);
 
 // The same plan without waves: what the copy of the still plan and the presentation cost alone.
-static void WaveTick500WallsNoWaves(benchmark::State& state)
+static void WaveTickOffice100RoomsNoWaves(benchmark::State& state)
 {
     DrawSurface.InitSurface();
-    TPlanLists plan;
-    const int32_t extent = GenerateRoomGrid(plan, 500, 0);
+    TPlanDocument plan;
+    const int32_t extent = PutOfficeFloor(plan, Rooms);
     DrawSurface.Extend(extent, extent);
     WaveList.Waves.clear();
     int32_t counter = 0;
@@ -37,4 +40,4 @@ static void WaveTick500WallsNoWaves(benchmark::State& state)
         counter = 0;
     }
 }
-BENCHMARK(WaveTick500WallsNoWaves)->Unit(benchmark::kMillisecond);
+BENCHMARK(WaveTickOffice100RoomsNoWaves)->Unit(benchmark::kMillisecond);

@@ -148,7 +148,15 @@ const Failure Failures[] = {
     {"RenderAtAnotherScale", {"render", RoomFile, "-o", "@out.png", "--scale", "3"}, 2,
      "kvarsel-cli render: --scale must be 1, 2 or 4\n"},
     {"UnknownExample", {"new-example", "castle", "-o", "@out.skv"}, 2,
-     "kvarsel-cli new-example: unknown example 'castle'; one of: empty, room, two-rooms\n"},
+     "kvarsel-cli new-example: unknown example 'castle'; one of: empty, room, two-rooms, office\n"},
+    {"OfficeOfNoRooms", {"new-example", "office", "--rooms", "0", "-o", "@out.skv"}, 2,
+     "kvarsel-cli new-example: --rooms must be a whole number from 1 to 400\n"},
+    {"OfficeOfTooManyRooms", {"new-example", "office", "--rooms", "401", "-o", "@out.skv"}, 2,
+     "kvarsel-cli new-example: --rooms must be a whole number from 1 to 400\n"},
+    {"OfficeOfRoomsNotANumber", {"new-example", "office", "--rooms", "4x", "-o", "@out.skv"}, 2,
+     "kvarsel-cli new-example: --rooms must be a whole number from 1 to 400\n"},
+    {"RoomsForAnotherExample", {"new-example", "room", "--rooms", "4", "-o", "@out.skv"}, 2,
+     "kvarsel-cli new-example: --rooms is for the office example only\n"},
     {"ExampleWithUnknownOption", {"new-example", "room", "-x", "@out.skv"}, 2,
      "kvarsel-cli new-example: unknown option -x\n"},
 };
@@ -174,3 +182,46 @@ INSTANTIATE_TEST_SUITE_P(Commands, CliFailure, testing::ValuesIn(Failures),
                          [](const auto& info) { return std::string(info.param.Name); });
 
 } // namespace
+
+namespace {
+
+struct OfficeCase {
+    int Rooms;
+    int Walls; // each room's top and left sides in three pieces, the outer right and bottom ones whole
+    QList<int> TargetStrengths;
+};
+
+void PrintTo(const OfficeCase& c, std::ostream* os) { *os << c.Rooms << " rooms"; }
+
+class CliOfficeFloor : public testing::TestWithParam<OfficeCase> {};
+
+} // namespace
+
+// Every room gets a door, a window, a protected object and a motion detector, the floor one
+// control unit; a window without a glass-break sensor (every other room) is the weak point of a
+// room on the outside.
+TEST_P(CliOfficeFloor, HasItsRoomsAndAnalysesThem)
+{
+    const OfficeCase& c = GetParam();
+    ScratchDir dir;
+    const QString path = QString::fromStdString(dir.path("office.skv"));
+    const CliRun made = RunBinary({"new-example", "office", "--rooms", QString::number(c.Rooms), "-o", path});
+    ASSERT_EQ(made.Status, 0) << made.Err.toStdString();
+
+    QMap<int, int> kinds;
+    for (const QJsonValue& v : InfoOf(path)["elements"].toArray())
+        ++kinds[v["Kind"].toInt()];
+    const int r = c.Rooms;
+    EXPECT_EQ(kinds, (QMap<int, int>{{1, c.Walls}, {2, r}, {3, r}, {5, r}, {6, r}, {8, 1}}));
+
+    const CliRun analysed = RunBinary({"analyze", path});
+    ASSERT_EQ(analysed.Status, 0) << analysed.Err.toStdString();
+    QList<int> strengths;
+    for (const QJsonValue& t : QJsonDocument::fromJson(analysed.Out).object()["Targets"].toArray())
+        strengths << t["Strength"].toInt();
+    EXPECT_EQ(strengths, c.TargetStrengths);
+}
+
+INSTANTIATE_TEST_SUITE_P(Floors, CliOfficeFloor,
+                         testing::Values(OfficeCase{1, 6, {68, 68}}, OfficeCase{4, 20, {68, 30, 68, 68, 68}},
+                                         OfficeCase{5, 25, {68, 30, 68, 68, 68, 68}}));

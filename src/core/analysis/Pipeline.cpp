@@ -3,20 +3,11 @@
 #include "analysis/Contours.h"
 #include "analysis/Import.h"
 #include "analysis/NetworkPicture.h"
-#include "analysis/SeriesParallel.h"
-#include "analysis/Splitting.h"
 #include "document/Marking.h"
 #include "platform/UiServices.h"
 
 #include <algorithm>
-
-namespace {
-void Announce(const TProgress& progress, const std::string& text)
-{
-    if (progress)
-        progress(text);
-}
-} // namespace
+#include <optional>
 
 void ResetAnalysis(TAnalys& s, TPlanLists& plan)
 {
@@ -30,38 +21,80 @@ void MarkWeakElements(const TAnalys& s, TPlanLists& plan)
         MarkElementOfKind(plan, e.Kind, e.Number, false);
 }
 
-void BuildNetwork(TAnalys& s, const TPlanLists& plan, TNetworkStage last, const TProgress& progress)
+namespace {
+
+void Announce(const TProgress& progress, const std::string& text)
 {
+    if (progress)
+        progress(text);
+}
+
+// The status texts of the network's steps in their order: six imports, then the three stages.
+constexpr const char* NetworkSteps[] = {
+    "Импорт данных 1 *",
+    "Импорт данных 2 **",
+    "Импорт данных 3 ***",
+    "Импорт данных 4 ****",
+    "Импорт данных 5 *****",
+    "Импорт данных 6 ******",
+    "Разбиение соприкасающихся элементов на подэлементы",
+    "Разбиение перекрещивающихся элементов на подэлементы",
+    "Соединение рядомлежащих точек и удаление нулевых элементов",
+};
+
+// The network does not depend on the target: the first build is kept, and for the next
+// targets the same steps are announced and the kept network is copied.
+void BuildTargetNetwork(TAnalys& s, const TPlanLists& plan, TAnalysisEngine engine, const TProgress& progress,
+                        std::optional<TAnalys>& built)
+{
+    if (engine == TAnalysisEngine::Plain || !built) {
+        BuildNetwork(s, plan, TNetworkStage::Join, progress, engine);
+        if (engine == TAnalysisEngine::Fast)
+            built = s;
+        return;
+    }
+    for (const char* text : NetworkSteps)
+        Announce(progress, text);
+    s.Elements = built->Elements;
+    s.BarrierHigh = built->BarrierHigh;
+}
+
+} // namespace
+
+void BuildNetwork(TAnalys& s, const TPlanLists& plan, TNetworkStage last, const TProgress& progress,
+                  TAnalysisEngine engine)
+{
+    const TNetworkStages& stages = NetworkStagesOf(engine);
     ClearElements(s);
-    Announce(progress, "Импорт данных 1 *");
+    Announce(progress, NetworkSteps[0]);
     ExportToAnalysis(s, plan.DoorList);
-    Announce(progress, "Импорт данных 2 **");
+    Announce(progress, NetworkSteps[1]);
     ExportToAnalysis(s, plan.OtherObjectList);
-    Announce(progress, "Импорт данных 3 ***");
+    Announce(progress, NetworkSteps[2]);
     ExportToAnalysis(s, plan.WindowList);
-    Announce(progress, "Импорт данных 4 ****");
+    Announce(progress, NetworkSteps[3]);
     ExportToAnalysis(s, plan.WallList);
-    Announce(progress, "Импорт данных 5 *****");
+    Announce(progress, NetworkSteps[4]);
     ExportToAnalysis(s, plan.PerimeterDetectorList);
-    Announce(progress, "Импорт данных 6 ******");
+    Announce(progress, NetworkSteps[5]);
     s.BarrierHigh = s.ElementHigh();
     ExportToAnalysis(s, plan.MotionDetectorList);
     if (last == TNetworkStage::Import)
         return;
-    Announce(progress, "Разбиение соприкасающихся элементов на подэлементы");
-    SplitTouching(s);
+    Announce(progress, NetworkSteps[6]);
+    stages.Touching(s);
     if (last == TNetworkStage::Touching)
         return;
-    Announce(progress, "Разбиение перекрещивающихся элементов на подэлементы");
-    SplitCrossing(s);
+    Announce(progress, NetworkSteps[7]);
+    stages.Crossing(s);
     if (last == TNetworkStage::Crossing)
         return;
-    Announce(progress, "Соединение рядомлежащих точек и удаление нулевых элементов");
-    JoinPoints(s);
+    Announce(progress, NetworkSteps[8]);
+    stages.Join(s);
 }
 
 uint8_t RunAnalysis(TAnalys& s, TPlanLists& plan, bool draw, std::vector<uint8_t>* targetStrengths,
-                    const TProgress& progress)
+                    const TProgress& progress, TAnalysisEngine engine)
 {
     ExportToAnalysis(s, plan.ProtectedObjectList);
     Announce(progress, "Подготавливаем структуры для нового анализа");
@@ -71,10 +104,11 @@ uint8_t RunAnalysis(TAnalys& s, TPlanLists& plan, bool draw, std::vector<uint8_t
     if (s.TargetHigh() == -1)
         Ui().ShowInfo("Модель системы охраны должна включать хотя бы один охраняемый объект",
                       "Отсутствует объект охраны");
+    std::optional<TAnalys> built;
     for (int32_t t = 0; t <= s.TargetHigh(); ++t) {
-        BuildNetwork(s, plan, TNetworkStage::Join, progress);
+        BuildTargetNetwork(s, plan, engine, progress, built);
         Announce(progress, "Последовательно-параллельное преобразование");
-        SeriesParallel(s, s.Targets[t].P1(), draw);
+        NetworkStagesOf(engine).Reduce(s, s.Targets[t].P1(), draw);
         Announce(progress, "Выделение контуров защиты");
         ClearContours(s);
         FindContours(s);

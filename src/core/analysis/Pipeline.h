@@ -1,12 +1,12 @@
 #pragma once
 // The strength analysis run: the plan's targets, and for each of them the network rebuilt from
 // the plan, reduced around the target point and cut into protection contours.
+#include "analysis/AnalysisEngine.h"
 #include "analysis/AnalysisState.h"
 #include "document/PlanLists.h"
 
 #include <functional>
 #include <string>
-
 #include <vector>
 
 // Receives the status texts of a run, each as its step begins.
@@ -23,11 +23,11 @@ enum class TNetworkStage { Import, Touching, Crossing, Join };
 // then (after BarrierHigh is set) the detector zones; then the splitting and joining stages up
 // to last. Each step is announced through progress.
 void BuildNetwork(TAnalys& s, const TPlanLists& plan, TNetworkStage last = TNetworkStage::Join,
-                  const TProgress& progress = {});
+                  const TProgress& progress = {}, TAnalysisEngine engine = TAnalysisEngine::Fast);
 
 // Collects the targets, analyses each of them and marks the weak elements; the system strength
 // is the weakest target's, also stored in SystemStrength. With no target the user is told so
 // and the result is 100. The strength of every target, in target order, goes to targetStrengths
-// when given.
+// when given. The fast engine builds the network once and announces its steps for every target.
 uint8_t RunAnalysis(TAnalys& s, TPlanLists& plan, bool draw, std::vector<uint8_t>* targetStrengths = nullptr,
-                    const TProgress& progress = {});
+                    const TProgress& progress = {}, TAnalysisEngine engine = TAnalysisEngine::Fast);

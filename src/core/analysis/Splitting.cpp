@@ -37,6 +37,22 @@ bool SplitIfTouched(TAnalys& s, int32_t i, TPlanPoint p)
     return true;
 }
 
+// Scans the ordered pairs (i, j), i ≠ j, and starts again from (0, 0) after every split.
+template <class PairStep>
+void SplitUntilStable(TAnalys& s, PairStep step)
+{
+    bool found;
+    do {
+        found = false;
+        for (int32_t i = 0; !found && i <= s.ElementHigh(); ++i)
+            for (int32_t j = 0; !found && j <= s.ElementHigh(); ++j)
+                if (i != j)
+                    found = step(s, i, j);
+    } while (found);
+}
+
+} // namespace
+
 bool SplitTouchingPair(TAnalys& s, int32_t i, int32_t j)
 {
     const bool first = SplitIfTouched(s, i, s.Elements[j].P1());
@@ -60,40 +76,23 @@ bool SplitCrossingPair(TAnalys& s, int32_t i, int32_t j)
     return true;
 }
 
-// Scans the ordered pairs (i, j), i ≠ j, and starts again from (0, 0) after every split.
-template <class PairStep>
-void SplitUntilStable(TAnalys& s, PairStep step)
-{
-    bool found;
-    do {
-        found = false;
-        for (int32_t i = 0; !found && i <= s.ElementHigh(); ++i)
-            for (int32_t j = 0; !found && j <= s.ElementHigh(); ++j)
-                if (i != j)
-                    found = step(s, i, j);
-    } while (found);
-}
-
-} // namespace
-
 void SplitTouching(TAnalys& s) { SplitUntilStable(s, SplitTouchingPair); }
 
 void SplitCrossing(TAnalys& s) { SplitUntilStable(s, SplitCrossingPair); }
 
-void JoinPoints(TAnalys& s)
+void JoinEndsOnto(TAnalys& s, int32_t i, int32_t j)
 {
-    for (int32_t i = 0; i <= s.ElementHigh(); ++i)
-        for (int32_t j = 0; j <= s.ElementHigh(); ++j) {
-            if (i == j)
-                continue;
-            // Here the inner element's end moves onto the outer element's.
-            const TElRecord& ei = s.Elements[i];
-            TElRecord& ej = s.Elements[j];
-            SnapEnd(ei.P1(), ej, 1, JoinTolerance);
-            SnapEnd(ei.P1(), ej, 2, JoinTolerance);
-            SnapEnd(ei.P2(), ej, 1, JoinTolerance);
-            SnapEnd(ei.P2(), ej, 2, JoinTolerance);
-        }
+    // Here the inner element's end moves onto the outer element's.
+    const TElRecord& ei = s.Elements[i];
+    TElRecord& ej = s.Elements[j];
+    SnapEnd(ei.P1(), ej, 1, JoinTolerance);
+    SnapEnd(ei.P1(), ej, 2, JoinTolerance);
+    SnapEnd(ei.P2(), ej, 1, JoinTolerance);
+    SnapEnd(ei.P2(), ej, 2, JoinTolerance);
+}
+
+void DeleteZeroLength(TAnalys& s)
+{
     int32_t i = 0;
     while (i <= s.ElementHigh()) {
         if (s.Elements[i].P1() == s.Elements[i].P2())
@@ -101,4 +100,13 @@ void JoinPoints(TAnalys& s)
         else
             ++i;
     }
+}
+
+void JoinPoints(TAnalys& s)
+{
+    for (int32_t i = 0; i <= s.ElementHigh(); ++i)
+        for (int32_t j = 0; j <= s.ElementHigh(); ++j)
+            if (i != j)
+                JoinEndsOnto(s, i, j);
+    DeleteZeroLength(s);
 }

@@ -7,6 +7,9 @@ list(APPEND CORE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/Contours.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ReportFigures.cpp
   ${CMAKE_CURRENT_LIST_DIR}/NetworkPicture.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/FastSplitting.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/FastNetwork.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/AnalysisEngine.cpp
 )
 list(APPEND CORE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/Import.cpp

@@ -1,8 +1,10 @@
 #include "project/ExamplePlans.h"
 
+#include "platform/Checked.h"
 #include "surface/Colour.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -60,7 +62,53 @@ TPlan TwoRoomsPlan()
     return p;
 }
 
+TPlan OfficeSamplePlan() { return OfficePlan(OfficeSampleRooms); }
+
+constexpr int32_t OfficeRoomWidth = 300, OfficeRoomHeight = 240, OfficeOrigin = 40, OfficeGap = 60;
+
+// The side from `from` to `to` with an opening of `kind` in its middle, walls on both sides.
+// Returns the opening's record.
+TElementData& SideWithOpening(TPlan& p, uint8_t kind, TPlanPoint from, TPlanPoint to)
+{
+    const TPlanPoint mid{(from.X + to.X) / 2, (from.Y + to.Y) / 2};
+    const int32_t dx = to.X == from.X ? 0 : (to.X > from.X ? 1 : -1) * OfficeGap / 2;
+    const int32_t dy = to.Y == from.Y ? 0 : (to.Y > from.Y ? 1 : -1) * OfficeGap / 2;
+    const TPlanPoint a{mid.X - dx, mid.Y - dy}, b{mid.X + dx, mid.Y + dy};
+    p.Strip(kindWall, from, a);
+    p.Strip(kindWall, b, to);
+    return p.Strip(kind, a, b);
+}
+
 } // namespace
+
+TPlan OfficePlan(int rooms)
+{
+    if (rooms < 1)
+        throw rt::RangeError();
+    const int columns = static_cast<int>(std::ceil(std::sqrt(static_cast<double>(rooms))));
+    const auto exists = [&](int column, int row) { return column < columns && row * columns + column < rooms; };
+    TPlan p;
+    p.Project.Name = "Этаж офиса";
+    for (int r = 0; r < rooms; ++r) {
+        const int column = r % columns, row = r / columns;
+        const int32_t left = OfficeOrigin + column * OfficeRoomWidth, top = OfficeOrigin + row * OfficeRoomHeight;
+        const int32_t right = left + OfficeRoomWidth, bottom = top + OfficeRoomHeight;
+        // Each room draws its top and left sides; the right and bottom ones only on the outside.
+        TElementData& window = SideWithOpening(p, kindWindow, {left, top}, {right, top});
+        window.FrameDistance = 150;
+        window.HasGlassSensor = r % 2 == 0;
+        SideWithOpening(p, kindDoor, {left, bottom}, {left, top});
+        if (!exists(column + 1, row))
+            p.Strip(kindWall, {right, top}, {right, bottom});
+        if (!exists(column, row + 1))
+            p.Strip(kindWall, {right, bottom}, {left, bottom});
+        p.Box(kindProtectedObject, {left + 70, top + 40}).Cost = 1000 + 100 * r;
+        p.Strip(kindMotionDetector, {left + 20, bottom - 40}, {left + 60, bottom - 40});
+        if (r == 0)
+            p.Box(kindControlUnit, {left + 20, top + 20});
+    }
+    return p;
+}
 
 TPlan RoomPlan()
 {
@@ -90,6 +138,9 @@ const std::vector<TExamplePlan>& ExamplePlans()
         {"room", "one room with a door, a window, a protected object, a control unit and a motion detector",
          &RoomPlan},
         {"two-rooms", "two rooms with furniture, a perimeter barrier and two protected objects", &TwoRoomsPlan},
+        {"office", "an office floor of rooms in a grid, each with a door, a window, a protected object and a "
+                   "motion detector (--rooms sets their number, 8 without it)",
+         &OfficeSamplePlan},
     };
     return plans;
 }

@@ -1,0 +1,77 @@
+// The strength analysis of office floors, plain and fast side by side, with their ratio.
+#include "PlanGenerator.h"
+
+#include "analysis/Pipeline.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+#include <string>
+
+namespace {
+
+void Analyse(benchmark::State& state, TAnalysisEngine engine)
+{
+    TPlanDocument plan;
+    PutOfficeFloor(plan, static_cast<int>(state.range(0)));
+    uint8_t strength = 0;
+    for (auto _ : state) {
+        ResetAnalysis(Analysis, plan);
+        strength = RunAnalysis(Analysis, plan, false, nullptr, {}, engine);
+    }
+    state.counters["strength"] = strength;
+    state.counters["targets"] = Analysis.TargetHigh() + 1;
+}
+
+void Plain(benchmark::State& state) { Analyse(state, TAnalysisEngine::Plain); }
+void Fast(benchmark::State& state) { Analyse(state, TAnalysisEngine::Fast); }
+
+// The plain analysis takes minutes beyond 40 rooms.
+BENCHMARK(Plain)->Arg(1)->Arg(4)->Arg(16)->Arg(40)->Unit(benchmark::kMillisecond);
+BENCHMARK(Fast)->Arg(1)->Arg(4)->Arg(16)->Arg(40)->Arg(64)->Unit(benchmark::kMillisecond);
+
+// Passes every run on and keeps the CPU time of each (the machine is shared, so wall time says
+// less), for the table printed at the end.
+class TRatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& r : runs) {
+            const std::string name = r.run_name.function_name;
+            const int rooms = std::stoi(r.run_name.args);
+            const double seconds = r.GetAdjustedCPUTime() / benchmark::GetTimeUnitMultiplier(r.time_unit);
+            (name == "Plain" ? plain_ : fast_)[rooms] = seconds;
+        }
+    }
+
+    void PrintRatios() const
+    {
+        std::printf("\n| rooms | plain, s | fast, s | plain / fast |\n|---|---|---|---|\n");
+        for (const auto& [rooms, fast] : fast_) {
+            const auto plain = plain_.find(rooms);
+            if (plain == plain_.end())
+                std::printf("| %d | — | %.4f | — |\n", rooms, fast);
+            else
+                std::printf("| %d | %.4f | %.4f | %.0f |\n", rooms, plain->second, fast, plain->second / fast);
+        }
+    }
+
+private:
+    std::map<int, double> plain_, fast_;
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    benchmark::AddCustomContext("build type", KVARSEL_BUILD_TYPE);
+    benchmark::AddCustomContext("compiler flags", KVARSEL_CXX_FLAGS);
+    TRatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.PrintRatios();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,159 @@
+#include "analysis/FastSplitting.h"
+
+#include "analysis/Splitting.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <set>
+#include <utility>
+#include <vector>
+
+namespace {
+
+// Squares of differences up to 2 · 15000 stay below 2^31 even when two of them are added, and so
+// do the line coefficients; splits and joins never carry a point more than 1 outside the plan.
+constexpr int32_t SafeCoordinate = 15000;
+
+struct TBox {
+    int32_t X1, Y1, X2, Y2;
+    bool Contains(TPlanPoint p) const { return p.X >= X1 && p.X <= X2 && p.Y >= Y1 && p.Y <= Y2; }
+    bool Overlaps(const TBox& o) const { return X1 <= o.X2 && o.X1 <= X2 && Y1 <= o.Y2 && o.Y1 <= Y2; }
+};
+
+// Every point that NearSegment accepts, and every crossing that Intersect finds, lies within the
+// element's bounding box widened by 1 + √(length + 1) (the ellipse round the segment with the
+// slack 2); one more unit covers rounding.
+TBox ReachOf(const TElRecord& e)
+{
+    const double dx = static_cast<double>(e.X2) - e.X1, dy = static_cast<double>(e.Y2) - e.Y1;
+    const int32_t m = static_cast<int32_t>(std::ceil(std::sqrt(std::sqrt(dx * dx + dy * dy) + 1))) + 2;
+    return {std::min(e.X1, e.X2) - m, std::min(e.Y1, e.Y2) - m, std::max(e.X1, e.X2) + m, std::max(e.Y1, e.Y2) + m};
+}
+
+bool SameEnds(const TElRecord& a, const TElRecord& b) { return a.P1() == b.P1() && a.P2() == b.P2(); }
+
+// The ordered pairs that may still change something, scanned in the order of the plain stage.
+// A pair leaves the set when a test of it changes nothing; it comes back when one of its two
+// elements changes. A pair outside the set would change nothing if tested, so the plain stage's
+// scans, and its restarts after each split, only have to visit the pairs in the set.
+template <class PairStep, class MayAct>
+class TPairScan {
+public:
+    TPairScan(TAnalys& s, PairStep step, MayAct mayAct) : s_(s), step_(step), mayAct_(mayAct)
+    {
+        for (const TElRecord& e : s_.Elements)
+            reach_.push_back(ReachOf(e));
+        for (int32_t i = 0; i <= s_.ElementHigh(); ++i)
+            for (int32_t j = 0; j <= s_.ElementHigh(); ++j)
+                if (i != j && mayAct_(s_.Elements[i], reach_[i], s_.Elements[j], reach_[j]))
+                    pending_.insert({i, j});
+    }
+
+    void Run()
+    {
+        std::pair<int32_t, int32_t> from{0, 0};
+        for (;;) {
+            const auto next = pending_.lower_bound(from);
+            if (next == pending_.end())
+                return; // a scan without a split: the plain stage stops here
+            const auto [i, j] = *next;
+            pending_.erase(next);
+            const TElRecord before_i = s_.Elements[i], before_j = s_.Elements[j];
+            const int32_t high = s_.ElementHigh();
+            const bool split = step_(s_, i, j);
+            for (int32_t n = high + 1; n <= s_.ElementHigh(); ++n)
+                reach_.push_back(ReachOf(s_.Elements[n]));
+            if (!SameEnds(before_i, s_.Elements[i]))
+                Changed(i);
+            if (!SameEnds(before_j, s_.Elements[j]))
+                Changed(j);
+            for (int32_t n = high + 1; n <= s_.ElementHigh(); ++n)
+                Changed(n);
+            // The plain stage starts again from the first pair after a split, and goes on with
+            // the next pair otherwise.
+            from = split ? std::pair<int32_t, int32_t>{0, 0} : std::pair<int32_t, int32_t>{i, j + 1};
+        }
+    }
+
+private:
+    void Changed(int32_t e)
+    {
+        reach_[e] = ReachOf(s_.Elements[e]);
+        const TElRecord& re = s_.Elements[e];
+        for (int32_t x = 0; x <= s_.ElementHigh(); ++x) {
+            if (x == e)
+                continue;
+            const TElRecord& rx = s_.Elements[x];
+            if (mayAct_(re, reach_[e], rx, reach_[x]))
+                pending_.insert({e, x});
+            if (mayAct_(rx, reach_[x], re, reach_[e]))
+                pending_.insert({x, e});
+        }
+    }
+
+    TAnalys& s_;
+    PairStep step_;
+    MayAct mayAct_;
+    std::vector<TBox> reach_;
+    std::set<std::pair<int32_t, int32_t>> pending_;
+};
+
+template <class PairStep, class MayAct>
+void ScanPairs(TAnalys& s, PairStep step, MayAct mayAct)
+{
+    TPairScan<PairStep, MayAct>(s, step, mayAct).Run();
+}
+
+// An end of j near element i is what the touching step looks at.
+bool MayTouch(const TElRecord&, const TBox& ri, const TElRecord& ej, const TBox&)
+{
+    return ri.Contains(ej.P1()) || ri.Contains(ej.P2());
+}
+
+bool MayCross(const TElRecord&, const TBox& ri, const TElRecord&, const TBox& rj) { return ri.Overlaps(rj); }
+
+// Snap in JoinEndsOnto needs a distance below 12.
+bool EndsWithinJoin(TPlanPoint a, TPlanPoint b) { return std::abs(a.X - b.X) < 12 && std::abs(a.Y - b.Y) < 12; }
+
+bool MayJoin(const TElRecord& ei, const TElRecord& ej)
+{
+    return EndsWithinJoin(ei.P1(), ej.P1()) || EndsWithinJoin(ei.P1(), ej.P2()) || EndsWithinJoin(ei.P2(), ej.P1()) ||
+           EndsWithinJoin(ei.P2(), ej.P2());
+}
+
+} // namespace
+
+bool WithinSafeCoordinates(const TAnalys& s)
+{
+    const auto safe = [](int32_t v) { return v >= -SafeCoordinate && v <= SafeCoordinate; };
+    return std::ranges::all_of(s.Elements, [&](const TElRecord& e) {
+        return safe(e.X1) && safe(e.Y1) && safe(e.X2) && safe(e.Y2);
+    });
+}
+
+void SplitTouchingFast(TAnalys& s)
+{
+    if (!WithinSafeCoordinates(s))
+        return SplitTouching(s);
+    ScanPairs(s, SplitTouchingPair, MayTouch);
+}
+
+void SplitCrossingFast(TAnalys& s)
+{
+    if (!WithinSafeCoordinates(s))
+        return SplitCrossing(s);
+    ScanPairs(s, SplitCrossingPair, MayCross);
+}
+
+void JoinPointsFast(TAnalys& s)
+{
+    if (!WithinSafeCoordinates(s))
+        return JoinPoints(s);
+    // Only element j moves while element i is the outer one, so one look at j decides.
+    for (int32_t i = 0; i <= s.ElementHigh(); ++i)
+        for (int32_t j = 0; j <= s.ElementHigh(); ++j)
+            if (i != j && MayJoin(s.Elements[i], s.Elements[j]))
+                JoinEndsOnto(s, i, j);
+    DeleteZeroLength(s);
+}

@@ -1,0 +1,33 @@
+#pragma once
+// The analysis state as a network of ReductionSteps.h: every count scans the element array.
+// This is the reference the fast network is compared with.
+#include "analysis/AnalysisState.h"
+#include "analysis/NetworkPicture.h"
+#include "analysis/SeriesParallelSteps.h"
+
+class TPlainNetwork {
+public:
+    explicit TPlainNetwork(TAnalys& s) : s_(s) {}
+
+    int32_t High() const { return s_.ElementHigh(); }
+    bool Valid(int32_t i) const { return s_.Elements.ValidIndex(i); }
+    const TElRecord& At(int32_t i) const { return s_.Elements[i]; }
+    void SetEnd(int32_t i, int end, TPlanPoint p) { s_.Elements[i].SetEnd(end, p); }
+    void Delete(int32_t i) { DeleteElement(s_, i); }
+    void Redraw(bool draw) const { RedrawNetwork(s_, draw); }
+    int32_t NextPartner(int32_t, int32_t k) const { return k; }
+
+    int32_t EndCount(TPlanPoint p) const { return ::EndCount(s_, p); }
+    uint8_t NeighbourCount(int32_t p) const { return ::NeighbourCount(s_, p); }
+
+    bool EndShared(int32_t p, TPlanPoint q) const
+    {
+        for (int32_t i = 0; i <= High(); ++i)
+            if (i != p && (s_.Elements[i].P1() == q || s_.Elements[i].P2() == q))
+                return true;
+        return false;
+    }
+
+private:
+    TAnalys& s_;
+};

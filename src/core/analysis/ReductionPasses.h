@@ -1,0 +1,117 @@
+#pragma once
+// The passes of the series-parallel transformation over any network of ReductionSteps.h that
+// also offers NeighbourCount(p), Redraw(draw) and NextPartner(i, k): the first index from k on,
+// other than i, whose element may share an end point with element i (High() + 1 if none). The
+// plain network answers k itself; the steps do nothing for the indices it skips.
+#include "analysis/ReductionSteps.h"
+#include "platform/Checked.h"
+
+namespace reduction {
+
+constexpr int32_t MaxStalls = 20;
+
+// Deletes elements with a free end until none is left. After a deletion the scan goes on at
+// the next index, so the element that moved into the gap waits for the next scan.
+template <class Net>
+void PruneAllDangling(Net& n)
+{
+    if (n.High() < 0)
+        return;
+    int32_t removed;
+    do {
+        removed = 0;
+        for (int32_t i = 0; i <= n.High(); ++i)
+            if (PruneDangling(n, i))
+                removed = rt::add(removed, 1);
+    } while (removed != 0);
+}
+
+// Parallel and series steps over all pairs, then pruning and zero deletion per element.
+// Returns the number of counted steps; every one of them deletes an element.
+template <class Net>
+int32_t ReductionPass(Net& n, TPlanPoint t, bool draw)
+{
+    int32_t changes = 0, drawn = 0;
+    for (int32_t i = 0; i <= n.High(); ++i) {
+        for (int32_t k = n.NextPartner(i, 0); k <= n.High(); k = n.NextPartner(i, k + 1)) {
+            if (MergeParallel(n, i, k))
+                changes = rt::add(changes, 1);
+            // Same indices even if the parallel step has just deleted one of the two.
+            if (JoinAtCommonEnd(n, i, k, t, TJoinKind::Series))
+                changes = rt::add(changes, 1);
+            if (changes != drawn) {
+                drawn = changes;
+                n.Redraw(draw);
+            }
+        }
+        PruneDangling(n, i);
+        if (DeleteIfZero(n, i))
+            changes = rt::add(changes, 1);
+    }
+    return changes;
+}
+
+// The scan starts at index 1; the index one past the end counts no neighbours.
+template <class Net>
+void FinalCut(Net& n)
+{
+    int32_t count = 0, last = 0;
+    const int32_t high = rt::add(n.High(), 1);
+    for (int32_t i = 1; i <= high; ++i)
+        if (n.NeighbourCount(i) >= 4) {
+            count = rt::add(count, 1);
+            last = i;
+        }
+    if (count == 1)
+        n.Delete(last);
+}
+
+template <class Net>
+void BypassPass(Net& n, TPlanPoint t, bool draw, int32_t& changes)
+{
+    int32_t prev = changes;
+    if (n.High() < 0)
+        return;
+    int32_t i = 0;
+    do {
+        for (int32_t k = n.NextPartner(i, 0); k <= n.High(); k = n.NextPartner(i, k + 1)) {
+            if (JoinAtCommonEnd(n, i, k, t, TJoinKind::Bypass))
+                changes = rt::add(changes, 1);
+            if (changes != prev) {
+                prev = changes;
+                n.Redraw(draw);
+            }
+        }
+        i = rt::add(i, 1);
+        PruneDangling(n, i);
+    } while (i <= n.High());
+    n.Redraw(draw);
+}
+
+template <class Net>
+void SeriesParallel(Net& n, TPlanPoint t, bool draw)
+{
+    PruneAllDangling(n);
+    int32_t prevHigh = 0, stalls = 0;
+    bool stuck = false;
+    for (;;) {
+        int32_t changes = ReductionPass(n, t, draw);
+        if (changes != 0)
+            continue;
+        BypassPass(n, t, draw, changes);
+        // Bypass steps delete nothing; a pass that leaves the size unchanged is a stall, and
+        // stalls are never forgiven.
+        if (n.High() == prevHigh) {
+            stalls = rt::add(stalls, 1);
+            if (stalls >= MaxStalls)
+                stuck = true;
+        } else {
+            prevHigh = n.High();
+        }
+        if (changes == 0 || stuck)
+            break;
+    }
+    FinalCut(n);
+}
+
+} // namespace reduction

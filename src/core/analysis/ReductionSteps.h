@@ -1,0 +1,95 @@
+#pragma once
+// The rules of the series-parallel steps, written once for any network that offers:
+//   High(), Valid(i), At(i) (the element at index i), SetEnd(i, end, p), Delete(i) (the elements
+//   behind i move up), EndCount(p) (elements with p as an end, each once), and
+//   EndShared(i, q) (some element other than i has q as an end).
+// The plain network scans the element array for the counts; the fast one looks them up.
+#include "analysis/AnalysisState.h"
+#include "analysis/SeriesParallelSteps.h"
+
+namespace reduction {
+
+template <class Net>
+bool ValidPair(const Net& n, int32_t i, int32_t k)
+{
+    return i != k && n.Valid(i) && n.Valid(k);
+}
+
+template <class Net>
+bool PruneDangling(Net& n, int32_t p)
+{
+    if (!n.Valid(p))
+        return false;
+    const TElRecord& e = n.At(p);
+    if (n.EndShared(p, e.P2()) && n.EndShared(p, e.P1()))
+        return false;
+    n.Delete(p);
+    return true;
+}
+
+template <class Net>
+bool DeleteIfZero(Net& n, int32_t p)
+{
+    if (!n.Valid(p) || n.At(p).P1() != n.At(p).P2())
+        return false;
+    n.Delete(p);
+    return true;
+}
+
+template <class Net>
+bool MergeParallel(Net& n, int32_t i, int32_t k)
+{
+    if (!ValidPair(n, i, k))
+        return false;
+    const TElRecord& ei = n.At(i);
+    const TElRecord& ek = n.At(k);
+    const bool same = (ei.P1() == ek.P1() && ei.P2() == ek.P2()) || (ei.P1() == ek.P2() && ei.P2() == ek.P1());
+    if (!same)
+        return false;
+    n.Delete(ei.Strength > ek.Strength ? k : i);
+    return true;
+}
+
+// The four ways two elements can meet, in the order they are tried: which end of i and which
+// end of k lie at the joint.
+struct TJointCase {
+    int EndI, EndK;
+};
+inline constexpr TJointCase JointCases[] = {{2, 1}, {2, 2}, {1, 1}, {1, 2}};
+
+enum class TJoinKind { Series, Bypass };
+
+// A series step (joint where exactly two elements end; the stronger is deleted) or a bypass
+// (joint where three end; both stay). The weaker element takes the far end of the other; on
+// equal strengths k is the one that changes. Refused when t lies in the triangle it would cut.
+template <class Net>
+bool JoinAtCommonEnd(Net& n, int32_t i, int32_t k, TPlanPoint t, TJoinKind kind)
+{
+    if (!ValidPair(n, i, k))
+        return false;
+    const int32_t endsAtJoint = kind == TJoinKind::Series ? 2 : 3;
+    for (const TJointCase c : JointCases) {
+        const TElRecord& ei = n.At(i);
+        const TElRecord& ek = n.At(k);
+        const TPlanPoint joint = ei.End(c.EndI);
+        if (joint != ek.End(c.EndK) || n.EndCount(joint) != endsAtJoint)
+            continue;
+        const TPlanPoint farI = ei.OtherEnd(c.EndI);
+        const TPlanPoint farK = ek.OtherEnd(c.EndK);
+        if (InTriangle(t, ei.P1(), ei.P2(), farK))
+            continue;
+        if (ei.Strength < ek.Strength) {
+            n.SetEnd(i, c.EndI, farK);
+            if (kind == TJoinKind::Series)
+                n.Delete(k);
+        } else {
+            n.SetEnd(k, c.EndK, farI);
+            if (kind == TJoinKind::Series)
+                n.Delete(i);
+        }
+        return true;
+    }
+    return false;
+}
+
+} // namespace reduction
