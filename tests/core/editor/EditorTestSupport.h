@@ -16,7 +16,7 @@
 #include <vector>
 
 // Records every wait instead of waiting.
-struct EditorUi : ScriptedUi {
+struct EditorUi : PaletteUi {
     std::vector<int> Sleeps;
     void Sleep(int milliseconds) override { Sleeps.push_back(milliseconds); }
 };
@@ -25,7 +25,7 @@ struct EditorUi : ScriptedUi {
 inline constexpr const char* KindNames[] = {"", "wall", "door", "window", "other", "valued", "motion", "perimeter", "unit"};
 
 class EditorTest : public ::testing::Test {
-protected:
+public:
     void SetUp() override
     {
         SetUiServices(&ui);

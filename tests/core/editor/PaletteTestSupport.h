@@ -14,7 +14,7 @@
 #include <vector>
 
 // Answers the catalogue's selection dialog from a script and records every call and error box.
-struct ScriptedUi : UiServices {
+struct PaletteUi : UiServices {
     int32_t Answer = 0;
     std::vector<std::pair<CatalogueFamily, int32_t>> Calls;
     std::vector<std::string> Errors;
@@ -40,7 +40,7 @@ protected:
         SelectForm.FormCreate();
     }
 
-    ScriptedUi ui;
+    PaletteUi ui;
 };
 
 // Model names as the catalogue gives them.

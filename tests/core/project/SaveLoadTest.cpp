@@ -9,6 +9,7 @@
 #include "project/PlanFile.h"
 #include "platform/Errors.h"
 #include "project/PlanBuilder.h"
+#include "shell/ProjectCommands.h"
 
 #include <gtest/gtest.h>
 
@@ -295,6 +296,38 @@ TEST_P(BrokenFile, EndsWithItsTextKeepingWhatWasLoaded)
             EXPECT_EQ(s, *same);
         }
     }
+}
+
+// Opened from the program, the same files change nothing: the plan on the canvas, its project,
+// its file, its history and its saved state stay, and the message names the file and the cause.
+TEST_P(BrokenFile, OpeningItLeavesThePlanOnTheCanvas)
+{
+    const Broken& c = GetParam();
+    PutPlan(Plan(), BaseOfBroken());
+    SaveProject(Plan(), Path);
+    FileBytes file = ReadAll(Path);
+    c.Break(file);
+    WriteAll(Path, file);
+
+    const std::string current = Dir.path("current.skv");
+    PutPlan(Plan(), EveryKind());
+    Plan().Project.Name = "Текущий";
+    SaveProject(Plan(), current);
+    Plan().MarkSaved(current);
+    Plan().WallList.UnselectAll();
+    Plan().WallList.Find(1)->Selected = true;
+    Plan().WallList.DeleteSelected();
+    Plan().RecordStep("удаление");
+    const std::vector<ElementState> before = PlanState();
+
+    EXPECT_FALSE(OpenPlanFile(Path));
+    EXPECT_EQ(Ui.Errors, std::vector<std::string>{"Не удалось открыть «plan.skv»: файл повреждён или не является проектом (" +
+                                                  std::string(c.Error) + ")"});
+    EXPECT_EQ(PlanState(), before);
+    EXPECT_EQ(Plan().Project.Name, "Текущий");
+    EXPECT_EQ(Plan().FileName, current);
+    EXPECT_TRUE(Plan().IsModified());
+    EXPECT_EQ(Plan().UndoText(), "удаление");
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, BrokenFile, testing::ValuesIn(BrokenFiles),
