@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 template <class T>
@@ -21,30 +22,45 @@ struct TListChange {
 
     bool Empty() const { return Before.empty() && After.empty() && CountBefore == CountAfter; }
 
-    // Takes a sequence from one side of the step to the other: the entries of the side left
-    // are removed from the back, those of the side reached are put in from the front.
-    template <class Remove, class Insert>
-    void Walk(bool undo, Remove&& remove, Insert&& insert) const
+    // Takes a sequence from one side of the step to the other in one pass: the entries of the
+    // side left are dropped, those of the side reached are made (make) at their places.
+    template <class Item, class Make>
+    void Cross(std::vector<Item>& items, bool undo, Make&& make) const
     {
         const auto& from = undo ? After : Before;
         const auto& to = undo ? Before : After;
-        for (auto it = from.rbegin(); it != from.rend(); ++it)
-            remove(it->Index);
-        for (const Entry& e : to)
-            insert(e.Index, e.Element);
+        std::vector<Item> next;
+        next.reserve(items.size() - from.size() + to.size());
+        auto dropped = from.begin();
+        auto added = to.begin();
+        const auto addDue = [&] {
+            while (added != to.end() && added->Index == next.size())
+                next.push_back(make((added++)->Element));
+        };
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            if (dropped != from.end() && dropped->Index == i) {
+                ++dropped;
+                continue;
+            }
+            addDue();
+            next.push_back(std::move(items[i]));
+        }
+        addDue();
+        items = std::move(next);
     }
 
     // The list taken across the step; the elements put back are the selected ones.
     void Apply(TElementList<T>& list, bool undo) const
     {
         list.UnselectAll();
-        Walk(undo, [&](std::size_t i) { list.RemoveAt(i); },
-             [&](std::size_t i, const T& e) {
-                 T copy = e;
-                 copy.Selected = true;
-                 copy.ResetResidue();
-                 list.InsertAt(i, copy);
-             });
+        list.Rebuild([&](auto& items) {
+            Cross(items, undo, [](const T& e) {
+                auto copy = std::make_unique<T>(e);
+                copy->Selected = true;
+                copy->ResetResidue();
+                return copy;
+            });
+        });
         list.Count = undo ? CountBefore : CountAfter;
     }
 };
@@ -79,10 +95,7 @@ public:
     // Keeps the state in step with the list after an undo or redo.
     void Follow(const TListChange<T>& change, bool undo)
     {
-        change.Walk(undo, [&](std::size_t i) { Kept.erase(Kept.begin() + static_cast<std::ptrdiff_t>(i)); },
-                    [&](std::size_t i, const T& e) {
-                        Kept.insert(Kept.begin() + static_cast<std::ptrdiff_t>(i), {e, e.StoredRecord().toBytes()});
-                    });
+        change.Cross(Kept, undo, [](const T& e) { return TKept{e, e.StoredRecord().toBytes()}; });
         Count = undo ? change.CountBefore : change.CountAfter;
     }
 

@@ -243,17 +243,14 @@ public:
     std::size_t Size() const { return Items.size(); }
     bool Empty() const { return Items.empty(); }
 
-    // Undo and redo put elements back exactly as they were kept, by position in the list.
     const T& At(std::size_t index) const { return *Items[index]; }
-    void InsertAt(std::size_t index, const T& element)
+
+    // Undo and redo rebuild the storage in one pass; no drag survives them.
+    template <class F>
+    void Rebuild(F&& f)
     {
-        Items.insert(Items.begin() + static_cast<std::ptrdiff_t>(index), std::make_unique<T>(element));
-    }
-    void RemoveAt(std::size_t index)
-    {
-        if (GripElement == Items[index].get())
-            ForgetGrip();
-        Items.erase(Items.begin() + static_cast<std::ptrdiff_t>(index));
+        ForgetGrip();
+        f(Items);
     }
 
     T* Find(int32_t number)
