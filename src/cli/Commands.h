@@ -16,7 +16,8 @@
     X("info", RunInfo, "<file.skv>", "print the project parameters and every element as JSON")        \
     X("render", RunRender, "<file.skv> -o <out.png> [--scale 1|2|4] [--analysis]",         \
       "draw the plan as a PNG picture (with the analysis's warning marks)") \
-    X("new-example", RunNewExample, "<name> -o <out.skv>", "write a sample plan as a project file") \
+    X("new-example", RunNewExample, "<name> [--rooms R] -o <out.skv>",                              \
+      "write a sample plan as a project file (office: a floor of R rooms)") \
     X("waves", RunWaves, "<file.skv> --ticks N [--extent W H] [-o <frame.png>]",                   \
       "run the wave display for N ticks; print the waves and points alive as JSON")              \
     X("network", RunNetwork, "<file.skv> [--stage import|touching|crossing|join]",                   \

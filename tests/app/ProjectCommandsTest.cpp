@@ -6,6 +6,8 @@
 #include "document/PlanLists.h"
 #include "project/PlanFile.h"
 
+#include <QAction>
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -209,6 +211,50 @@ private slots:
         QCOMPARE(int(Plan().Project.CeilDurab), 33);
         QCOMPARE(ShownTitle(p.form->CanvasWindow()), QString("Архив — plan.skv"));
         QVERIFY(p.ui.Errors.empty());
+    }
+
+    // The Edit menu names the step it would undo, undoes it, and the title loses its mark.
+    void editMenuUndoesAndRedoes()
+    {
+        Program p;
+        auto* undo = p.form->findChild<QAction*>("UndoAction");
+        auto* redo = p.form->findChild<QAction*>("RedoAction");
+        QVERIFY(!undo->isEnabled());
+        QCOMPARE(undo->text(), QString("Отменить"));
+        drawPlan(p);
+        QCOMPARE(undo->text(), QString("Отменить: размещение"));
+        QVERIFY(undo->isEnabled());
+        QCOMPARE(ShownTitle(p.form->CanvasWindow()), QString("Без имени*"));
+        for (int i = 0; i < 3; ++i)
+            undo->trigger();
+        QVERIFY(planRecords().empty());
+        QVERIFY(!undo->isEnabled());
+        QCOMPARE(redo->text(), QString("Повторить: размещение"));
+        QCOMPARE(ShownTitle(p.form->CanvasWindow()), QString("Без имени"));
+        QVERIFY(redo->shortcuts().contains(QKeySequence("Ctrl+Y")));
+        redo->trigger();
+        QCOMPARE(Plan().WallList.Size(), std::size_t(1));
+
+        // No undo while the wave display runs.
+        p.click("RunButton");
+        QVERIFY(!undo->isEnabled());
+        undo->trigger();
+        QCOMPARE(Plan().WallList.Size(), std::size_t(1));
+        p.click("StopButton");
+        QVERIFY(undo->isEnabled());
+    }
+
+    // An opened plan shows nothing selected, so one Delete cannot take all of it.
+    void openedPlanHasNothingSelected()
+    {
+        Program p;
+        const QString file = doorFile(p.run.dir.path());
+        p.ui.OpenNames = {file.toStdString()};
+        p.click("LoadButton1");
+        QCOMPARE(Plan().DoorList.Size(), std::size_t(1));
+        QVERIFY(!Plan().DoorList.Find(1)->Selected);
+        QTest::keyClick(p.paintBox(), Qt::Key_Delete);
+        QCOMPARE(Plan().DoorList.Size(), std::size_t(1));
     }
 
 private:

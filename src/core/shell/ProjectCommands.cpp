@@ -97,6 +97,9 @@ bool OpenPlanFile(const std::string& fileName)
         return false;
     }
     const std::string absolute = QFileInfo(QString::fromStdString(fileName)).absoluteFilePath().toStdString();
+    // The loader selects what it reads; on the canvas a plan opens with nothing selected, so that
+    // the first Delete does not take all of it.
+    ForEachListOrderB(*document, [](auto& list) { list.UnselectAll(); });
     document->StartHistory();
     document->MarkSaved(absolute);
     ReplacePlan(std::move(document));
