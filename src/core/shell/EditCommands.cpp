@@ -19,6 +19,19 @@ std::string MenuText(const char* verb, const std::string& step)
     return step.empty() ? verb : std::string(verb) + ": " + step;
 }
 
+// Pending page values become a step of their own first, so that they are not lost or applied
+// to an element the step brings back.
+void HistoryStep(bool undo)
+{
+    if (!EditModeIdle())
+        return;
+    ApplyPages();
+    if (!(undo ? Plan().CanUndo() : Plan().CanRedo()))
+        return;
+    undo ? Plan().Undo() : Plan().Redo();
+    AfterHistoryStep();
+}
+
 } // namespace
 
 bool UndoAvailable() { return EditModeIdle() && Plan().CanUndo(); }
@@ -27,27 +40,8 @@ bool RedoAvailable() { return EditModeIdle() && Plan().CanRedo(); }
 std::string UndoMenuText() { return MenuText("Отменить", UndoAvailable() ? Plan().UndoText() : std::string()); }
 std::string RedoMenuText() { return MenuText("Повторить", RedoAvailable() ? Plan().RedoText() : std::string()); }
 
-void UndoCommand()
-{
-    if (!EditModeIdle())
-        return;
-    ApplyPages();
-    if (!Plan().CanUndo())
-        return;
-    Plan().Undo();
-    AfterHistoryStep();
-}
-
-void RedoCommand()
-{
-    if (!EditModeIdle())
-        return;
-    ApplyPages();
-    if (!Plan().CanRedo())
-        return;
-    Plan().Redo();
-    AfterHistoryStep();
-}
+void UndoCommand() { HistoryStep(true); }
+void RedoCommand() { HistoryStep(false); }
 
 void EscapeCommand()
 {
