@@ -105,6 +105,9 @@ private slots:
         QCOMPARE(Plan().Project.Name, std::string(cleared ? DefaultProjectName : "Склад"));
         QCOMPARE(int(Plan().Project.FloorDurab), cleared ? 90 : 12);
         QVERIFY(p.ui.Captions.empty());
+        // The parameters dialog was cancelled: the new plan's title is the default name, unmarked.
+        if (cleared)
+            QCOMPARE(ShownTitle(p.form->CanvasWindow()), QString("Без имени"));
         QVERIFY(p.ui.Errors.empty());
     }
 
