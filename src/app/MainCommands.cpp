@@ -18,6 +18,7 @@ TMainCommands ProgramCommands()
     c.Undo = UndoCommand;
     c.Redo = RedoCommand;
     c.Escape = EscapeCommand;
+    c.ShowAnalysisProgress = ShowAnalysisProgressCommand;
     c.ProjectParameters = ProjectParametersCommand;
     c.StrengthAnalysis = StrengthAnalysisCommand;
     c.WaveDisplay = WaveDisplayCommand;

@@ -13,6 +13,7 @@ struct TMainCommands {
     void (*Undo)() = nullptr;             // "Отменить", Ctrl+Z
     void (*Redo)() = nullptr;             // "Повторить", Ctrl+Shift+Z and Ctrl+Y
     void (*Escape)() = nullptr;           // the Escape key
+    void (*ShowAnalysisProgress)() = nullptr; // "Показывать ход анализа", a check item
     void (*ProjectParameters)() = nullptr; // AddParamButton, "&Дополнительные параметры"
     void (*StrengthAnalysis)() = nullptr; // ShowDurabBtn, "Анализ прочности"
     void (*WaveDisplay)() = nullptr;      // RunButton, "Проверка утановки детекторов"

@@ -73,6 +73,7 @@ void TMainForm1::Render()
 
 void TMainForm1::renderPlanState()
 {
+    showProgress_->setChecked(MainForm1.ShowAnalysisProgress);
     undoAction_->setText(QString::fromStdString(UndoMenuText()));
     undoAction_->setEnabled(commands_.Undo && UndoAvailable());
     redoAction_->setText(QString::fromStdString(RedoMenuText()));

@@ -115,6 +115,11 @@ void TMainForm1::createMenuAndBars()
     QAction* params = addCommand(setup, "&Дополнительные параметры", "Дополнительные параметры", c.ProjectParameters);
     addCommand(analysis, "Анализ прочности", "Выполнить анализ\nпрочности системы", c.StrengthAnalysis);
     addCommand(analysis, "Проверка утановки детекторов", "Показать волновое распределение", c.WaveDisplay);
+    analysis->addSeparator();
+    showProgress_ = addCommand(analysis, "Показывать ход анализа", "Рисовать сеть и контуры по ходу анализа",
+                               c.ShowAnalysisProgress);
+    showProgress_->setObjectName("ShowAnalysisProgressAction");
+    showProgress_->setCheckable(true);
     QAction* helpAction = addCommand(help, "Справка", "Справка", c.Help);
     QAction* about = addCommand(help, "О программе", "О программе", c.About);
 

@@ -4,6 +4,7 @@
 #include "document/Marking.h"
 #include "project/ExamplePlans.h"
 
+#include <QLabel>
 #include <QTabWidget>
 
 namespace {
@@ -89,6 +90,29 @@ private slots:
         QCOMPARE(toolsDown(p), QStringList{"MouseButton1"});
         QVERIFY(!MarkedElements(Plan()).empty());
         QVERIFY(p.paintBox()->Shown() != before);
+        QVERIFY(p.ui.Errors.empty());
+    }
+
+    // Stopped half way, the analysis leaves edit mode without marks or report, and says so.
+    void stoppedAnalysisLeavesEditModeWithoutMarks()
+    {
+        Program p;
+        PutPlan(Plan(), RoomPlan());
+        p.click("ShowDurabBtn");
+        QVERIFY(!MarkedElements(Plan()).empty());
+        const int reports = p.ui.ProgressReports;
+        QVERIFY(reports > 10);
+
+        p.ui.ProgressReports = 0;
+        p.ui.StopAtProgress = reports / 2;
+        p.click("ShowDurabBtn");
+        QCOMPARE(p.ui.ProgressReports, reports / 2 + 1);
+        QCOMPARE(p.ui.Reports.size(), std::size_t(1)); // the first run's only
+        QVERIFY(MarkedElements(Plan()).empty());
+        QVERIFY(p.find<QToolButton>("StopButton")->isChecked());
+        QVERIFY(scalesEnabled(p));
+        QCOMPARE(toolsDown(p), QStringList{"MouseButton1"});
+        QCOMPARE(p.find<QLabel>("StatusPanel0")->text(), QString("Анализ прерван"));
         QVERIFY(p.ui.Errors.empty());
     }
 };

@@ -62,6 +62,10 @@ public:
         Reports.push_back(texts);
     }
     void ShowAbout() override { Calls << "about"; }
+    // The user stops a long analysis at the progress report with that index (from 0), if set.
+    bool Progress(int32_t, int32_t) override { return StopAtProgress != ProgressReports++; }
+    int StopAtProgress = -1;
+    int ProgressReports = 0;
     void Sleep(int milliseconds) override { Slept += milliseconds; }
     void SetBusyCursor(bool) override {}
 

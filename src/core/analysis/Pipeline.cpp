@@ -94,7 +94,7 @@ void BuildNetwork(TAnalys& s, const TPlanLists& plan, TNetworkStage last, const 
 }
 
 uint8_t RunAnalysis(TAnalys& s, TPlanLists& plan, bool draw, std::vector<uint8_t>* targetStrengths,
-                    const TProgress& progress, TAnalysisEngine engine)
+                    const TProgress& progress, TAnalysisEngine engine, const TTargetProgress& onTarget)
 {
     ExportToAnalysis(s, plan.ProtectedObjectList);
     Announce(progress, "Подготавливаем структуры для нового анализа");
@@ -106,6 +106,8 @@ uint8_t RunAnalysis(TAnalys& s, TPlanLists& plan, bool draw, std::vector<uint8_t
                       "Отсутствует объект охраны");
     std::optional<TAnalys> built;
     for (int32_t t = 0; t <= s.TargetHigh(); ++t) {
+        if (onTarget)
+            onTarget(t + 1, s.TargetHigh() + 1);
         BuildTargetNetwork(s, plan, engine, progress, built);
         Announce(progress, "Последовательно-параллельное преобразование");
         NetworkStagesOf(engine).Reduce(s, s.Targets[t].P1(), draw);

@@ -12,6 +12,9 @@
 // Receives the status texts of a run, each as its step begins.
 using TProgress = std::function<void(const std::string& text)>;
 
+// Told as each target's turn begins: its number from 1, and the number of targets.
+using TTargetProgress = std::function<void(int32_t target, int32_t count)>;
+
 // Empties the analysis state and removes every warning mark from the plan.
 void ResetAnalysis(TAnalys& s, TPlanLists& plan);
 // Gives the warning mark to the plan element behind every weak element.
@@ -30,4 +33,5 @@ void BuildNetwork(TAnalys& s, const TPlanLists& plan, TNetworkStage last = TNetw
 // and the result is 100. The strength of every target, in target order, goes to targetStrengths
 // when given. The fast engine builds the network once and announces its steps for every target.
 uint8_t RunAnalysis(TAnalys& s, TPlanLists& plan, bool draw, std::vector<uint8_t>* targetStrengths = nullptr,
-                    const TProgress& progress = {}, TAnalysisEngine engine = TAnalysisEngine::Fast);
+                    const TProgress& progress = {}, TAnalysisEngine engine = TAnalysisEngine::Fast,
+                    const TTargetProgress& onTarget = {});

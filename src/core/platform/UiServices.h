@@ -38,6 +38,10 @@ public:
     virtual void SetBusyCursor(bool busy);
     // The status line's text changed; repaintNow asks for an immediate repaint.
     virtual void StatusLineChanged(bool repaintNow);
+    // A long analysis tells how far it is (target of count) and keeps the windows painted; false
+    // when the user asked to stop it. EndProgress closes what it showed.
+    virtual bool Progress(int32_t target, int32_t count);
+    virtual void EndProgress();
     // The canvas caption (the project name) changed.
     virtual void CaptionChanged(const std::string& caption);
 };

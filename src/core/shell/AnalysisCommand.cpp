@@ -11,6 +11,7 @@
 #include "editor/StatusLine.h"
 
 #include <QLocale>
+#include <QSettings>
 
 #include <exception>
 
@@ -49,6 +50,38 @@ private:
     int exceptions_ = std::uncaught_exceptions();
 };
 
+// The user asked to stop the analysis.
+struct TAnalysisStopped {};
+
+// Runs the analysis, telling the user how far it is at every step; false when the user stopped
+// it. With show set, the network and contours are drawn with their pauses.
+bool RunStoppable(bool show)
+{
+    int32_t target = 0, count = 0;
+    const auto goOn = [&] {
+        if (!Ui().Progress(target, count))
+            throw TAnalysisStopped{};
+    };
+    const TProgress status = [&](const std::string& text) {
+        PutMessageOnStateline(text);
+        goOn();
+    };
+    const TTargetProgress next = [&](int32_t t, int32_t n) {
+        target = t, count = n;
+        goOn();
+    };
+    struct TEndProgress {
+        ~TEndProgress() { Ui().EndProgress(); }
+    } end;
+    try {
+        ResetAnalysis(Analysis, Plan());
+        RunAnalysis(Analysis, Plan(), show, nullptr, status, TAnalysisEngine::Fast, next);
+        return true;
+    } catch (const TAnalysisStopped&) {
+        return false;
+    }
+}
+
 } // namespace
 
 void StrengthAnalysisCommand()
@@ -60,12 +93,28 @@ void StrengthAnalysisCommand()
     UnselectAllAndRedraw();
     Ui().SetBusyCursor(true);
 
-    ResetAnalysis(Analysis, Plan());
-    RunAnalysis(Analysis, Plan(), true, nullptr, PutMessageOnStateline);
+    const bool show = MainForm1.ShowAnalysisProgress;
+    if (!RunStoppable(show)) {
+        ResetAnalysis(Analysis, Plan());
+        SelectForm.DeviceEditMode.SetDown();
+        SelectForm.RoomEditMode.SetDown();
+        EditModeCommand();
+        PutMessageOnStateline(AnalysisStoppedText);
+        return;
+    }
     ShowReport(Analysis, Plan(), QLocale().decimalPoint().toStdString(), PutMessageOnStateline);
 
     SelectForm.DeviceEditMode.SetDown();
     SelectForm.RoomEditMode.SetDown();
-    Ui().Sleep(300);
+    if (show)
+        Ui().Sleep(300);
     EditModeCommand();
+}
+
+void ShowAnalysisProgressCommand()
+{
+    MainForm1.ShowAnalysisProgress = !MainForm1.ShowAnalysisProgress;
+    if (!MainForm1.SettingsFile.isEmpty())
+        QSettings(MainForm1.SettingsFile, QSettings::IniFormat)
+            .setValue(ShowAnalysisProgressKey, MainForm1.ShowAnalysisProgress);
 }

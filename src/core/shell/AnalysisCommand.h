@@ -4,4 +4,14 @@
 // Runs the whole analysis with its pictures, shows the report and returns to edit mode, where
 // the plan shows the new warning marks. However the run ends, the window is back in edit mode
 // with the arrow cursor; a failing stage's error goes on to the caller.
+// Each step tells the user how far the run is (target k of n); the user may stop it, and the
+// window is then back in edit mode without marks and says so on the status line. Without the
+// progress shown (the setting below) the run draws nothing and goes straight to the report.
 void StrengthAnalysisCommand();
+
+inline constexpr const char* AnalysisStoppedText = "Анализ прерван";
+inline constexpr const char* ShowAnalysisProgressKey = "Analysis/ShowProgress";
+
+// "Показывать ход анализа": switches the drawing of the network and the contours with their
+// pauses on or off; kept in the settings file.
+void ShowAnalysisProgressCommand();

@@ -2,9 +2,12 @@
 
 #include "editor/EditorActions.h"
 #include "platform/UiServices.h"
+#include "shell/AnalysisCommand.h"
 #include "shell/Pictures.h"
 #include "shell/ProjectCommands.h"
 #include "shell/Settings.h"
+
+#include <QSettings>
 
 TMainForm1State MainForm1;
 
@@ -15,6 +18,7 @@ QImage MainFormCreate(TMainForm1State& s, const TStartupFiles& files)
     s.SettingsFile = InstallSettingsFile(files.SettingsSource, files.SettingsDir);
     s.TickCounter = 10000;
     s.StartFile = files.StartFile.toStdString();
+    s.ShowAnalysisProgress = QSettings(s.SettingsFile, QSettings::IniFormat).value(ShowAnalysisProgressKey, true).toBool();
     return picture;
 }
 

@@ -21,6 +21,7 @@ struct TMainForm1State {
     int32_t TickCounter = 0;      // animation ticks, 10000 once the window is created
     QString SettingsFile;         // "vornak.ini" in the settings directory, once the window is created
     bool ChildrenCreated = false; // the palette and canvas windows exist
+    bool ShowAnalysisProgress = true; // the analysis draws its network and contours with pauses
     std::string StartFile;        // a project named on the command line, opened once the canvas exists
 };
 

@@ -50,8 +50,8 @@ protected:
 TEST_F(AnalysisCommandTest, RunsShowsTheReportAndReturnsToEditModeWithTheMarks)
 {
     StrengthAnalysisCommand();
-    EXPECT_EQ(VisibleCalls(), (std::vector<std::string>{"cursor: busy", "sleep: 1000", "sleep: 1000", "report: 68",
-                                                         "sleep: 300", "cursor: arrow"}));
+    EXPECT_EQ(VisibleCalls(), (std::vector<std::string>{"cursor: busy", "sleep: 1000", "sleep: 1000", "progress closed",
+                                                         "report: 68", "sleep: 300", "cursor: arrow"}));
     ExpectEditMode();
     EXPECT_EQ(MarkedElements(Plan()), (std::vector<TMarkedElement>{{kindDoor, 1}}));
     EXPECT_EQ(Analysis.SystemStrength, 68);
@@ -68,7 +68,44 @@ TEST_F(AnalysisCommandTest, FailingStageLeavesEditModeAndNoMarks)
     ui.Calls.clear();
 
     EXPECT_THROW(StrengthAnalysisCommand(), rt::RangeError);
-    EXPECT_EQ(VisibleCalls(), (std::vector<std::string>{"cursor: busy", "cursor: arrow"}));
+    EXPECT_EQ(VisibleCalls(), (std::vector<std::string>{"cursor: busy", "progress closed", "cursor: arrow"}));
     ExpectEditMode();
     EXPECT_EQ(MarkedElements(Plan()), std::vector<TMarkedElement>{});
+}
+
+// The run reports every step with the target it works on; without the progress shown it draws
+// nothing and pauses nowhere, and reaches the same figures and marks.
+TEST_F(AnalysisCommandTest, WithoutTheProgressShownTheRunGoesStraightToTheReport)
+{
+    AddToList(Plan(), BoxOf(kindControlUnit, 420, 440, 440, 460));
+    StrengthAnalysisCommand();
+    EXPECT_NE(std::ranges::find(ui.Progresses, "2/2"), ui.Progresses.end());
+    EXPECT_EQ(ui.Progresses.front(), "0/0") << "the first steps come before the targets are counted";
+    const std::vector<TMarkedElement> marks = MarkedElements(Plan());
+
+    MainForm1.ShowAnalysisProgress = false;
+    ui.Calls.clear();
+    StrengthAnalysisCommand();
+    EXPECT_EQ(VisibleCalls(), (std::vector<std::string>{"cursor: busy", "progress closed", "report: 68", "cursor: arrow"}));
+    EXPECT_EQ(MarkedElements(Plan()), marks);
+    ExpectEditMode();
+}
+
+// Stopped at any step, the window is back in edit mode with no marks, no report, and says so.
+TEST_F(AnalysisCommandTest, StoppedRunLeavesEditModeWithoutMarks)
+{
+    StrengthAnalysisCommand();
+    ASSERT_FALSE(MarkedElements(Plan()).empty());
+    const std::size_t steps = ui.Progresses.size();
+    for (const int stop : {0, 7, static_cast<int>(steps) - 1}) {
+        ui.Calls.clear();
+        ui.Progresses.clear();
+        ui.StopAtProgress = stop;
+        StrengthAnalysisCommand();
+        EXPECT_EQ(ui.Progresses.size(), static_cast<std::size_t>(stop) + 1);
+        EXPECT_EQ(ui.WithPrefix("report: "), std::vector<std::string>{}) << stop;
+        EXPECT_EQ(MarkedElements(Plan()), std::vector<TMarkedElement>{}) << stop;
+        EXPECT_EQ(StateLineText(), AnalysisStoppedText);
+        ExpectEditMode();
+    }
 }

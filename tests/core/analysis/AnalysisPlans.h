@@ -115,6 +115,16 @@ public:
         Reports.push_back(texts);
     }
     void Sleep(int ms) override { Calls.push_back("sleep: " + std::to_string(ms)); }
+    // Each progress report as "progress: target/count"; the user stops the run at the report
+    // with that index (counted from 0), when set.
+    int StopAtProgress = -1;
+    bool Progress(int32_t target, int32_t count) override
+    {
+        Progresses.push_back(std::to_string(target) + "/" + std::to_string(count));
+        return StopAtProgress != static_cast<int>(Progresses.size()) - 1;
+    }
+    void EndProgress() override { Calls.push_back("progress closed"); }
+    std::vector<std::string> Progresses;
     void SetBusyCursor(bool busy) override { Calls.push_back(busy ? "cursor: busy" : "cursor: arrow"); }
 
 private:
