@@ -80,20 +80,24 @@ TEST_P(PlanExtent, LoadsOrNamesTheElementOutside)
 INSTANTIATE_TEST_SUITE_P(
     Boxes, PlanExtent,
     testing::Values(
-        ExtentCase{"FarBox", {{20000, 20000}}, nullptr},
-        ExtentCase{"CornerOnTheEdge", {{-22000, 21980}}, nullptr},
+        ExtentCase{"FarCorner", {{15980, 15980}}, nullptr},
+        ExtentCase{"FarBox",
+                   {{20000, 20000}},
+                   "Элемент 1 (охраняемый объект) лежит за пределами плана: угол (20000, 20000), а координаты "
+                   "плана не выходят за ±16000"},
+        ExtentCase{"CornerOnTheEdge", {{-16000, 15980}}, nullptr},
         ExtentCase{"CornerPastTheEdge",
-                   {{21981, 5}},
-                   "Элемент 1 (охраняемый объект) лежит за пределами плана: угол (22001, 5), а координаты "
-                   "плана не выходят за ±22000"},
+                   {{15981, 5}},
+                   "Элемент 1 (охраняемый объект) лежит за пределами плана: угол (16001, 5), а координаты "
+                   "плана не выходят за ±16000"},
         ExtentCase{"SecondBoxFarAway",
                    {{100, 100}, {200, 20000000}},
                    "Элемент 2 (охраняемый объект) лежит за пределами плана: угол (200, 20000000), а координаты "
-                   "плана не выходят за ±22000"},
+                   "плана не выходят за ±16000"},
         ExtentCase{"Negative",
-                   {{-22001, 100}},
-                   "Элемент 1 (охраняемый объект) лежит за пределами плана: угол (-22001, 100), а координаты "
-                   "плана не выходят за ±22000"}),
+                   {{-16001, 100}},
+                   "Элемент 1 (охраняемый объект) лежит за пределами плана: угол (-16001, 100), а координаты "
+                   "плана не выходят за ±16000"}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 // Drawing far away, at any scale, clips instead of growing the bitmaps and the grid beyond
