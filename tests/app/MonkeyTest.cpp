@@ -40,8 +40,6 @@ public:
 
     void Act()
     {
-        // The analysis takes seconds on the dense plans a monkey draws, and more the larger they
-        // grow: the tool bars get few events.
         const int what = pick(100);
         if (what < 50)
             onCanvas();
@@ -115,13 +113,14 @@ private:
         }
     }
 
-    // Every tool bar button but help, whose guide is a modal window of its own library.
+    // Every tool bar button but help, whose guide is a modal window of its own library, and the
+    // analysis, which takes seconds on the dense plans a monkey draws and is run at fixed points.
     void onToolBar()
     {
         QList<QAbstractButton*> buttons;
         for (const char* bar : {"ToolBar1", "ToolBar2", "ToolBar3"})
             for (QAbstractButton* b : p_.find<QToolBar>(bar)->findChildren<QAbstractButton*>())
-                if (b->isVisible() && b->objectName() != "ToolButton5")
+                if (b->isVisible() && b->objectName() != "ToolButton5" && b->objectName() != "ShowDurabBtn")
                     buttons << b;
         if (QAbstractButton* b = pickFrom(buttons))
             QTest::mouseClick(b, Qt::LeftButton);
@@ -167,6 +166,8 @@ private slots:
         Monkey monkey(p, seed);
         for (int event = 1; event <= 2000; ++event) {
             monkey.Act();
+            if (event % 500 == 0)
+                p.click("ShowDurabBtn");
             if (event % 100 == 0) {
                 QVERIFY2(p.form->isVisible(), qPrintable(QString("event %1").arg(event)));
                 QVERIFY(p.form->CanvasView() && p.form->CanvasView()->isVisible());
