@@ -24,6 +24,8 @@ template <class... F>
 struct Overloaded : F... {
     using F::operator()...;
 };
+template <class... F>
+Overloaded(F...) -> Overloaded<F...>; // clang 14 deduces no aggregate's arguments by itself
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
 

@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <memory>
-#include <ranges>
 #include <string>
 #include <vector>
 
@@ -189,8 +188,10 @@ public:
     }
 
     // Marks the element with that number; with clear set, removes every mark instead.
+    // (A template, as WaveHit: clang 14 instantiates constrained plain members for every kind.)
+    template <class U = T>
     void MarkElement(int32_t number, bool clear)
-        requires MarkableElement<T>
+        requires MarkableElement<U>
     {
         for (auto& e : Items) {
             if (e->Number == number)
@@ -202,8 +203,9 @@ public:
 
     // The nearest crossing of the ray with an edge of any element; on equal distances the
     // earlier element keeps the answer.
+    template <class U = T>
     bool WaveHit(double px, double py, double dx, double dy, TEdgeHit& hit) const
-        requires WaveObstacle<T>
+        requires WaveObstacle<U>
     {
         hit.Distance = TEdgeHit::None;
         bool found = false;
@@ -217,15 +219,27 @@ public:
         return found;
     }
 
-    // Read-only and mutable views of the elements in list order.
-    auto Elements() const
-    {
-        return Items | std::views::transform([](const std::unique_ptr<T>& e) -> const T& { return *e; });
-    }
-    auto Elements()
-    {
-        return Items | std::views::transform([](std::unique_ptr<T>& e) -> T& { return *e; });
-    }
+    // Read-only and mutable views of the elements in list order. Written out by hand: clang 14
+    // cannot compile libstdc++ 12's range adaptors.
+    template <class Ref, class It>
+    struct View {
+        struct iterator {
+            It at;
+            Ref operator*() const { return **at; }
+            iterator& operator++()
+            {
+                ++at;
+                return *this;
+            }
+            bool operator==(const iterator&) const = default;
+        };
+        It first, last;
+        iterator begin() const { return {first}; }
+        iterator end() const { return {last}; }
+        Ref operator[](std::size_t i) const { return *first[static_cast<std::ptrdiff_t>(i)]; }
+    };
+    auto Elements() const { return View<const T&, decltype(Items.cbegin())>{Items.cbegin(), Items.cend()}; }
+    auto Elements() { return View<T&, decltype(Items.begin())>{Items.begin(), Items.end()}; }
 
     template <class F>
     void ForEach(F&& f) const

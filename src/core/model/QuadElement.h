@@ -165,8 +165,10 @@ public:
         }
     }
 
+    // A template, so that clang 14 checks the condition once Kind is complete.
+    template <class K = Kind>
     bool WaveHit(double px, double py, double dx, double dy, TEdgeHit& hit) const
-        requires WaveObstacle<Kind>
+        requires WaveObstacle<K>
     {
         return WaveHitCorners(Corners, px, py, dx, dy, hit);
     }

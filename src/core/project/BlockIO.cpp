@@ -6,12 +6,39 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <string>
 #include <string_view>
 
 namespace {
 
 // Records move through a buffer of bounded size, whatever a directory claims.
 constexpr std::size_t RecordsPerChunk = 512;
+
+// The plan's extent: no corner lies further from the origin along either axis. Within it the
+// checked geometry (squared edge lengths, line equations) stays inside 32 bits, and the largest
+// floor in real use (about 10,600 units) fits; a file beyond it is damaged or not a plan.
+constexpr int32_t MaxPlanCoordinate = 16000;
+
+const char* KindName(uint8_t kind)
+{
+    static const char* const names[] = {"стена",          "дверь",       "окно",
+                                        "прочий объект",  "охраняемый объект",
+                                        "детектор движения", "система периметральной охраны",
+                                        "центральный блок"};
+    return kind >= 1 && kind <= 8 ? names[kind - 1] : "элемент";
+}
+
+// number counts the records of the block from 1.
+void RequireInsideExtent(const TElementData& record, uint8_t kind, std::size_t number)
+{
+    for (int i = 1; i <= 4; ++i) {
+        const int32_t x = record.cornerX(i), y = record.cornerY(i);
+        if (x < -MaxPlanCoordinate || x > MaxPlanCoordinate || y < -MaxPlanCoordinate || y > MaxPlanCoordinate)
+            throw rt::RunError("Элемент " + std::to_string(number) + " (" + KindName(kind) +
+                               ") лежит за пределами плана: угол (" + std::to_string(x) + ", " + std::to_string(y) +
+                               "), а координаты плана не выходят за ±" + std::to_string(MaxPlanCoordinate));
+    }
+}
 
 } // namespace
 
@@ -76,11 +103,15 @@ void LoadBlock(const std::string& path, uint8_t kind, const std::function<void(c
     const int64_t room = std::max<int64_t>(0, file.size() - entry.BlockOffset) / TElementData::Size;
     std::size_t left = static_cast<std::size_t>(std::min<int64_t>(entry.RecordCount, room));
     std::vector<uint8_t> chunk(std::min(left, RecordsPerChunk) * TElementData::Size);
+    std::size_t number = 0;
     while (left > 0) {
         const std::size_t n = std::min(left, RecordsPerChunk);
         file.read(chunk.data(), n * TElementData::Size);
-        for (std::size_t i = 0; i < n; ++i)
-            add(TElementData::fromBytes(chunk.data() + i * TElementData::Size));
+        for (std::size_t i = 0; i < n; ++i) {
+            const TElementData record = TElementData::fromBytes(chunk.data() + i * TElementData::Size);
+            RequireInsideExtent(record, kind, ++number);
+            add(record);
+        }
         left -= n;
     }
     if (entry.RecordCount > room)

@@ -5,11 +5,11 @@
 #include "project/BlockIO.h"
 #include "project/FileHeader.h"
 
-#include <atomic>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -32,24 +32,40 @@ std::string resolveTarget(const std::string& path)
     return path;
 }
 
-// Creates a new, empty file beside target that no one else uses.
+// Creates the temporary file beside target. Its name follows from the target alone, so a save
+// that was killed leaves at most one behind, and the next save of the same target replaces it.
 std::string createTemporary(const std::string& target)
 {
-    static std::atomic<unsigned> serial{0};
-    const std::string dir = directoryOf(target);
-    const std::string base = target.substr(target.find_last_of('/') + 1);
-    for (;;) {
-        const std::string name = dir + "/." + base + "." + std::to_string(::getpid()) + "-" +
-                                 std::to_string(serial++) + ".tmp";
-        const int fd = ::open(name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd >= 0) {
-            ::close(fd);
-            return name;
-        }
-        if (errno != EEXIST)
-            rt::throwIoError(errno);
-    }
+    const std::string name = directoryOf(target) + "/." + target.substr(target.find_last_of('/') + 1) + ".tmp";
+    if (::unlink(name.c_str()) != 0 && errno != ENOENT)
+        rt::throwIoError(errno);
+    const int fd = ::open(name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd < 0)
+        rt::throwIoError(errno);
+    ::close(fd);
+    return name;
 }
+
+// Two programs saving the same target at once would share its temporary file: a save holds
+// the directory's lock, which the system drops with the process however it ends.
+class DirectoryLock {
+public:
+    explicit DirectoryLock(const std::string& dir) : fd_(::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC))
+    {
+        if (fd_ >= 0)
+            ::flock(fd_, LOCK_EX);
+    }
+    ~DirectoryLock()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    DirectoryLock(const DirectoryLock&) = delete;
+    DirectoryLock& operator=(const DirectoryLock&) = delete;
+
+private:
+    int fd_;
+};
 
 // Makes the temporary file durable and gives it the mode of the file it replaces.
 void commitTemporary(const std::string& temp, const std::string& target, const struct stat* old)
@@ -86,6 +102,7 @@ void WriteProjectFile(const std::string& path, const TProjectInfo& info,
     if (exists && (S_ISDIR(old.st_mode) || ::access(target.c_str(), W_OK) != 0))
         throw rt::IoError(rt::FileAccessDeniedText);
 
+    const DirectoryLock lock(directoryOf(target));
     const std::string temp = createTemporary(target);
     try {
         rt::BinaryFile file(temp, rt::BinaryFile::Mode::Create);

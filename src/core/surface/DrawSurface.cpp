@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <QPolygon>
 
+#include <algorithm>
+
 TDrawSurface DrawSurface;
 
 namespace {
@@ -72,12 +74,12 @@ void TDrawSurface::Extend(int32_t px, int32_t py)
         MinY = py;
         changed = true;
     }
-    if (px > PixelWidth) {
-        PixelWidth = rt::add(px, 10);
+    if (px > PixelWidth && PixelWidth < MaxPixels) {
+        PixelWidth = std::min(rt::add(px, 10), MaxPixels);
         changed = true;
     }
-    if (py > PixelHeight) {
-        PixelHeight = rt::add(py, 10);
+    if (py > PixelHeight && PixelHeight < MaxPixels) {
+        PixelHeight = std::min(rt::add(py, 10), MaxPixels);
         changed = true;
     }
     if (!changed)

@@ -1,6 +1,7 @@
 #pragma once
 // The one drawing surface: front and back bitmaps, the scale, the background grid and the
-// primitives. Callers pass plan units; the surface divides by the scale and grows to fit.
+// primitives. Callers pass plan units; the surface divides by the scale and grows to fit, up to
+// MaxPixels a side: what lies beyond is clipped, so memory and time never follow a coordinate.
 #include "surface/Colour.h"
 
 #include <QImage>
@@ -20,6 +21,10 @@ struct TValidRect {
 };
 
 struct TDrawSurface {
+    // Two bitmaps of 5500 x 5500 hold about 240 MB; a floor of 10,600 plan units shows whole
+    // from scale 2 on.
+    static constexpr int32_t MaxPixels = 5500;
+
     QImage FrontBitmap;
     QImage BackBitmap;
     TValidRect ValidRect;

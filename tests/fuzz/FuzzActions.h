@@ -1,0 +1,14 @@
+#pragma once
+// What the fuzz targets and their replay test do with one input: the program's own operations
+// on arbitrary bytes taken as a project file. A run-time error of the program (with its text)
+// is an expected result and is swallowed; anything else escapes as a finding.
+#include <cstddef>
+#include <cstdint>
+
+// Loads the bytes as a project, saves it, loads that back and saves again: both saves must give
+// the same bytes.
+void LoadSaveLoad(const uint8_t* data, std::size_t size);
+
+// Loads the bytes as a project, runs the strength analysis and the report figures, then a few
+// ticks of the wave display.
+void AnalyseAndTick(const uint8_t* data, std::size_t size);
