@@ -6,6 +6,9 @@
 #include "editor/SForm.h"
 #include "model/ElementKinds.h"
 #include "platform/Checked.h"
+#include "platform/Errors.h"
+
+#include <string>
 
 void PlaceElement(uint8_t kind, int32_t x, int32_t y)
 {
@@ -14,6 +17,9 @@ void PlaceElement(uint8_t kind, int32_t x, int32_t y)
     ApplyPages();
 
     const TPlacement p = PlacementOf(kind);
+    if (rt::add(x, p.Width) > EditorPlanLimit || rt::add(y, p.Height) > EditorPlanLimit)
+        throw rt::InputError("Элемент не помещается в план: его координаты не могут превышать " +
+                             std::to_string(EditorPlanLimit));
     WorkRecord.Kind = kind;
     ReadPageControls(kind, WorkRecord);
     if (p.FixedColour)

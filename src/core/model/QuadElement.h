@@ -123,8 +123,15 @@ public:
 
     void Rotate90(int32_t px, int32_t py, TSnap snap)
     {
-        if (Selected)
-            RotateCorners(Corners, px, py, snap);
+        if (!Selected)
+            return;
+        TCorners turned = Corners;
+        RotateCorners(turned, px, py, snap);
+        // A turn that would carry a corner out of the plan's area is not made.
+        for (const TCornerEdge& c : turned)
+            if (!::InArea(TFamily::Box, c.X, c.Y))
+                return;
+        Corners = turned;
     }
 
     void StoreGeometry() { Data = StoredRecord(); }

@@ -74,7 +74,8 @@ TPlanPoint Mid(const TCorners& corners, int i, int j)
 bool InArea(TFamily family, int32_t x, int32_t y)
 {
     const int32_t border = family == TFamily::Strip ? 15 : 2;
-    return x > border && y > border;
+    // A plan saved with a point beyond the extent could not be opened again.
+    return x > border && y > border && x <= EditorPlanLimit && y <= EditorPlanLimit;
 }
 
 int GripCount(TFamily family) { return family == TFamily::Strip ? 2 : 4; }

@@ -41,6 +41,8 @@ void SnapToGrid(int32_t& x, int32_t& y, TSnap snap = TSnap::Grid);
 // Midpoint of corners i and j (1..4), halves truncated toward zero.
 TPlanPoint Mid(const TCorners& corners, int i, int j);
 
+// Where a point may be moved or dragged to: off the top and left borders, and inside the
+// editor's limit of the plan's extent.
 bool InArea(TFamily family, int32_t x, int32_t y);
 // Grip centres: the two end midpoints of a strip, the four corners of a box.
 int GripCount(TFamily family);

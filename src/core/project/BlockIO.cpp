@@ -1,5 +1,6 @@
 #include "project/BlockIO.h"
 
+#include "model/PlanPoint.h"
 #include "platform/Checked.h"
 #include "platform/Errors.h"
 
@@ -13,11 +14,6 @@ namespace {
 
 // Records move through a buffer of bounded size, whatever a directory claims.
 constexpr std::size_t RecordsPerChunk = 512;
-
-// The plan's extent: no corner lies further from the origin along either axis. Within it the
-// checked geometry (squared edge lengths, line equations) stays inside 32 bits, and the largest
-// floor in real use (about 10,600 units) fits; a file beyond it is damaged or not a plan.
-constexpr int32_t MaxPlanCoordinate = 16000;
 
 const char* KindName(uint8_t kind)
 {

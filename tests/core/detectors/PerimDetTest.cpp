@@ -84,8 +84,10 @@ TEST_F(PerimDetTest, LimitArithmeticIsOverflowChecked)
 {
     system.Distance = INT_MAX / 10;
     EXPECT_THROW(system.DragGrip(200, 100, 2, snap), rt::IntOverflowError);
+    EXPECT_EQ(CornersOf(system), asPlaced);
+    // Beyond the plan's extent a drag does nothing: the arithmetic is never reached.
     system.Distance = 5;
-    EXPECT_THROW(system.DragGrip(50000, 100, 2, snap), rt::IntOverflowError);
+    system.DragGrip(50000, 100, 2, snap);
     EXPECT_EQ(CornersOf(system), asPlaced);
 }
 

@@ -236,3 +236,24 @@ TEST_F(EditorTest, ComboWithoutItemEndsThePlacementWithTheRangeError)
 }
 
 } // namespace
+
+// Nothing the editor does takes a corner beyond the plan's extent, where a saved plan could not
+// be opened again: a placement there is refused with a message, a drag or move stops short.
+TEST_F(EditorTest, ThePlanStaysInsideItsExtent)
+{
+    const int32_t edge = EditorPlanLimit;
+    EXPECT_FALSE(RunUserAction([&] { Place(&TSelectForm::WallButton1, edge - 10, 100); }));
+    MouseUp(Left, edge - 10, 100);
+    EXPECT_TRUE(Plan().WallList.Empty());
+    EXPECT_EQ(ui.Errors, std::vector<std::string>{"Элемент не помещается в план: его координаты не могут превышать " +
+                                                  std::to_string(edge)});
+    SelectForm.MouseButton1.Click();
+
+    Build(kindWall, edge - 100, 100); // ends at (edge - 100, 105) and (edge - 60, 105)
+    Plan().StartHistory();
+    Drag({edge - 60, 105}, {edge + 500, 105});
+    EXPECT_EQ(Plan().WallList.Find(1)->End2(), (TPlanPoint{edge - 60, 105})) << "the end stays";
+    Drag({edge - 80, 105}, {edge + 500, 105});
+    EXPECT_EQ(Plan().WallList.Find(1)->Corner(2).X, edge - 60) << "the move stops";
+    EXPECT_FALSE(Plan().CanUndo()) << Plan().UndoText();
+}
