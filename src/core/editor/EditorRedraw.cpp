@@ -16,7 +16,7 @@ void UnselectAllAndRedraw()
 
 void ClearAll()
 {
-    ForEachListOrderA(Plan(), [](auto& list) { list.Clear(); });
+    ClearLists(Plan());
     // The element the pages showed is gone; its number may come back with the next plan.
     PagesFilled = false;
 }
