@@ -2,11 +2,16 @@
 #include "PlanGenerator.h"
 
 #include "analysis/Pipeline.h"
+#include "editor/Editor.h"
+#include "editor/EditorActions.h"
+#include "shell/AnalysisCommand.h"
+#include "shell/MainForm.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <map>
+#include <memory>
 #include <string>
 
 namespace {
@@ -27,9 +32,22 @@ void Analyse(benchmark::State& state, TAnalysisEngine engine)
 void Plain(benchmark::State& state) { Analyse(state, TAnalysisEngine::Plain); }
 void Fast(benchmark::State& state) { Analyse(state, TAnalysisEngine::Fast); }
 
+// The analysis command of the window with its pictures off: the whole run from the button to the
+// report and the plan redrawn with its marks, as the user waits for it.
+void Command(benchmark::State& state)
+{
+    ReplacePlan(std::make_unique<TPlanDocument>());
+    PutOfficeFloor(Plan(), static_cast<int>(state.range(0)));
+    MainForm1.ShowAnalysisProgress = false;
+    for (auto _ : state)
+        StrengthAnalysisCommand();
+    state.counters["strength"] = Analysis.SystemStrength;
+}
+
 // The plain analysis takes minutes beyond 40 rooms.
 BENCHMARK(Plain)->Arg(1)->Arg(4)->Arg(16)->Arg(40)->Unit(benchmark::kMillisecond);
 BENCHMARK(Fast)->Arg(1)->Arg(4)->Arg(16)->Arg(40)->Arg(64)->Unit(benchmark::kMillisecond);
+BENCHMARK(Command)->Arg(40)->Unit(benchmark::kMillisecond);
 
 // Passes every run on and keeps the CPU time of each (the machine is shared, so wall time says
 // less), for the table printed at the end.
@@ -40,6 +58,8 @@ public:
         ConsoleReporter::ReportRuns(runs);
         for (const Run& r : runs) {
             const std::string name = r.run_name.function_name;
+            if (name != "Plain" && name != "Fast")
+                continue;
             const int rooms = std::stoi(r.run_name.args);
             const double seconds = r.GetAdjustedCPUTime() / benchmark::GetTimeUnitMultiplier(r.time_unit);
             (name == "Plain" ? plain_ : fast_)[rooms] = seconds;

@@ -1,6 +1,7 @@
 #include "QtUiServices.h"
 
 #include "AboutForm.h"
+#include "AnalysisProgressForm.h"
 #include "AddParamForm.h"
 #include "CatalogueForm.h"
 #include "FileFilter.h"
@@ -10,7 +11,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QProgressDialog>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -108,32 +108,11 @@ void QtUiServices::ShowAbout()
     dialog.exec();
 }
 
-bool QtUiServices::Progress(int32_t target, int32_t count)
+UiServices::ProgressAnswer QtUiServices::Progress(int32_t target, int32_t count, bool pictures)
 {
-    if (!progress_) {
-        // Modal, so that nothing else runs while the analysis lets the windows paint; it shows
-        // itself only when the run takes a while.
-        progress_ = new QProgressDialog(owner());
-        progress_->setObjectName("AnalysisProgress");
-        progress_->setWindowTitle("Анализ прочности");
-        progress_->setCancelButtonText("Прервать");
-        progress_->setWindowModality(Qt::ApplicationModal);
-        progress_->setMinimumDuration(2000);
-        progress_->setAutoClose(false);
-        progress_->setAutoReset(false);
-        progress_->setRange(0, 0);
-        progress_->setValue(0);
-        // Escape rejects the dialog; it means the same as its button.
-        QObject::connect(progress_, &QDialog::rejected, progress_, &QProgressDialog::cancel);
-    }
-    if (count > 0 && progress_->maximum() != count)
-        progress_->setRange(0, count);
-    if (count > 0) {
-        progress_->setLabelText(QString("Цель %1 из %2").arg(target).arg(count));
-        progress_->setValue(target - 1);
-    }
-    QCoreApplication::processEvents();
-    return !progress_->wasCanceled();
+    if (!progress_)
+        progress_ = new TAnalysisProgressForm(owner());
+    return progress_->Report(target, count, pictures);
 }
 
 void QtUiServices::EndProgress()

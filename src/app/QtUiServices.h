@@ -5,7 +5,7 @@
 
 #include <QPointer>
 
-class QProgressDialog;
+class TAnalysisProgressForm;
 class QWidget;
 class TMainForm1;
 
@@ -21,7 +21,7 @@ public:
     int32_t SelectCatalogueModel(CatalogueFamily family, int32_t current) override;
     bool RunProjectParametersDialog() override;
     void ShowReport(const ReportTexts& texts) override;
-    bool Progress(int32_t target, int32_t count) override;
+    ProgressAnswer Progress(int32_t target, int32_t count, bool pictures) override;
     void EndProgress() override;
     void ShowAbout() override;
     void Sleep(int milliseconds) override;
@@ -34,6 +34,6 @@ private:
     std::optional<std::string> askFileName(bool save, const std::string& filter, const std::string& defaultExt);
 
     QPointer<TMainForm1> mainForm_;
-    QPointer<QProgressDialog> progress_;
+    QPointer<TAnalysisProgressForm> progress_;
     bool busy_ = false;
 };

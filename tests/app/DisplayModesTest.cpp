@@ -93,6 +93,48 @@ private slots:
         QVERIFY(p.ui.Errors.empty());
     }
 
+    // Asked to skip the pictures, at the start or half way, the run draws and waits no more and
+    // reaches the same report and marks.
+    void skippedPicturesGoStraightToTheReport_data()
+    {
+        QTest::addColumn<bool>("halfWay");
+        QTest::newRow("at the start") << false;
+        QTest::newRow("half way") << true;
+    }
+
+    void skippedPicturesGoStraightToTheReport()
+    {
+        QFETCH(bool, halfWay);
+        Program p;
+        PutPlan(Plan(), RoomPlan());
+        QVERIFY(MainForm1.ShowAnalysisProgress);
+        p.click("ShowDurabBtn");
+        const int reports = p.ui.ProgressReports;
+        const int slept = p.ui.Slept;
+        const auto marked = MarkedElements(Plan());
+        QVERIFY(slept > 2000);
+
+        p.ui.ProgressReports = 0;
+        p.ui.PicturesShown.clear();
+        p.ui.Slept = 0;
+        const int skipAt = halfWay ? reports / 2 : 0;
+        p.ui.SkipPicturesAtProgress = skipAt;
+        p.click("ShowDurabBtn");
+        QCOMPARE(p.ui.ProgressReports, reports);
+        for (int i = 0; i < reports; ++i)
+            QCOMPARE(bool(p.ui.PicturesShown[i]), i <= skipAt);
+        QVERIFY(p.ui.Slept < slept);
+        if (!halfWay)
+            QCOMPARE(p.ui.Slept, 0);
+        QCOMPARE(p.ui.Reports.size(), std::size_t(2));
+        QCOMPARE(p.ui.Reports[1].Edit1, p.ui.Reports[0].Edit1);
+        QCOMPARE(p.ui.Reports[1].Edit4, p.ui.Reports[0].Edit4);
+        QVERIFY(MarkedElements(Plan()) == marked);
+        QVERIFY(MainForm1.ShowAnalysisProgress); // the setting stays as it was
+        QVERIFY(p.find<QToolButton>("StopButton")->isChecked());
+        QVERIFY(p.ui.Errors.empty());
+    }
+
     // Stopped half way, the analysis leaves edit mode without marks or report, and says so.
     void stoppedAnalysisLeavesEditModeWithoutMarks()
     {

@@ -62,10 +62,20 @@ public:
         Reports.push_back(texts);
     }
     void ShowAbout() override { Calls << "about"; }
-    // The user stops a long analysis at the progress report with that index (from 0), if set.
-    bool Progress(int32_t, int32_t) override { return StopAtProgress != ProgressReports++; }
+    // The user stops a long analysis, or skips its pictures, at the progress report with that
+    // index (from 0), if set. PicturesShown keeps whether each report came while drawing.
+    ProgressAnswer Progress(int32_t, int32_t, bool pictures) override
+    {
+        const int at = ProgressReports++;
+        PicturesShown.push_back(pictures);
+        if (at == StopAtProgress)
+            return ProgressAnswer::Stop;
+        return at == SkipPicturesAtProgress ? ProgressAnswer::SkipPictures : ProgressAnswer::GoOn;
+    }
     int StopAtProgress = -1;
+    int SkipPicturesAtProgress = -1;
     int ProgressReports = 0;
+    std::vector<bool> PicturesShown;
     void Sleep(int milliseconds) override { Slept += milliseconds; }
     void SetBusyCursor(bool) override {}
 

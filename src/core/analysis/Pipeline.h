@@ -32,6 +32,8 @@ void BuildNetwork(TAnalys& s, const TPlanLists& plan, TNetworkStage last = TNetw
 // is the weakest target's, also stored in SystemStrength. With no target the user is told so
 // and the result is 100. The strength of every target, in target order, goes to targetStrengths
 // when given. The fast engine builds the network once and announces its steps for every target.
-uint8_t RunAnalysis(TAnalys& s, TPlanLists& plan, bool draw, std::vector<uint8_t>* targetStrengths = nullptr,
+// draw is read afresh at every target's reduction and contours, so a caller may turn the
+// pictures off while the run goes on.
+uint8_t RunAnalysis(TAnalys& s, TPlanLists& plan, const bool& draw, std::vector<uint8_t>* targetStrengths = nullptr,
                     const TProgress& progress = {}, TAnalysisEngine engine = TAnalysisEngine::Fast,
                     const TTargetProgress& onTarget = {});

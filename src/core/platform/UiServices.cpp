@@ -10,7 +10,7 @@ std::optional<std::string> UiServices::AskSaveFileName(const std::string&, const
 int32_t UiServices::SelectCatalogueModel(CatalogueFamily, int32_t current) { return current; }
 bool UiServices::RunProjectParametersDialog() { return false; }
 void UiServices::ShowReport(const ReportTexts&) {}
-bool UiServices::Progress(int32_t, int32_t) { return true; }
+UiServices::ProgressAnswer UiServices::Progress(int32_t, int32_t, bool) { return ProgressAnswer::GoOn; }
 void UiServices::EndProgress() {}
 void UiServices::ShowAbout() {}
 void UiServices::Sleep(int) {}

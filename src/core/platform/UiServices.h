@@ -16,6 +16,8 @@ struct ReportTexts {
 class UiServices {
 public:
     enum class Answer { Yes, No, Cancel };
+    // The user's word on a long analysis at each of its steps.
+    enum class ProgressAnswer { GoOn, Stop, SkipPictures };
 
     virtual ~UiServices() = default;
 
@@ -38,9 +40,10 @@ public:
     virtual void SetBusyCursor(bool busy);
     // The status line's text changed; repaintNow asks for an immediate repaint.
     virtual void StatusLineChanged(bool repaintNow);
-    // A long analysis tells how far it is (target of count) and keeps the windows painted; false
-    // when the user asked to stop it. EndProgress closes what it showed.
-    virtual bool Progress(int32_t target, int32_t count);
+    // A long analysis tells how far it is (target of count) and keeps the windows painted. The
+    // user may stop it, or, while it draws its pictures, ask it to skip them. EndProgress closes
+    // what it showed.
+    virtual ProgressAnswer Progress(int32_t target, int32_t count, bool pictures);
     virtual void EndProgress();
     // The canvas caption (the project name) changed.
     virtual void CaptionChanged(const std::string& caption);

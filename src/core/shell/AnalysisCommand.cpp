@@ -54,13 +54,21 @@ private:
 struct TAnalysisStopped {};
 
 // Runs the analysis, telling the user how far it is at every step; false when the user stopped
-// it. With show set, the network and contours are drawn with their pauses.
-bool RunStoppable(bool show)
+// it. While show is set the network and contours are drawn with their pauses; the user may turn
+// them off during the run.
+bool RunStoppable(bool& show)
 {
     int32_t target = 0, count = 0;
     const auto goOn = [&] {
-        if (!Ui().Progress(target, count))
+        switch (Ui().Progress(target, count, show)) {
+        case UiServices::ProgressAnswer::Stop:
             throw TAnalysisStopped{};
+        case UiServices::ProgressAnswer::SkipPictures:
+            show = false;
+            break;
+        case UiServices::ProgressAnswer::GoOn:
+            break;
+        }
     };
     const TProgress status = [&](const std::string& text) {
         PutMessageOnStateline(text);
@@ -93,7 +101,7 @@ void StrengthAnalysisCommand()
     UnselectAllAndRedraw();
     Ui().SetBusyCursor(true);
 
-    const bool show = MainForm1.ShowAnalysisProgress;
+    bool show = MainForm1.ShowAnalysisProgress;
     if (!RunStoppable(show)) {
         ResetAnalysis(Analysis, Plan());
         SelectForm.DeviceEditMode.SetDown();

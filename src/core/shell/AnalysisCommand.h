@@ -6,7 +6,8 @@
 // with the arrow cursor; a failing stage's error goes on to the caller.
 // Each step tells the user how far the run is (target k of n); the user may stop it, and the
 // window is then back in edit mode without marks and says so on the status line. Without the
-// progress shown (the setting below) the run draws nothing and goes straight to the report.
+// progress shown (the setting below), or once the user asks to skip it during the run, the run
+// draws nothing more and goes straight to the report.
 void StrengthAnalysisCommand();
 
 inline constexpr const char* AnalysisStoppedText = "Анализ прерван";

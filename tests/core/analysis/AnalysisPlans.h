@@ -118,10 +118,11 @@ public:
     // Each progress report as "progress: target/count"; the user stops the run at the report
     // with that index (counted from 0), when set.
     int StopAtProgress = -1;
-    bool Progress(int32_t target, int32_t count) override
+    ProgressAnswer Progress(int32_t target, int32_t count, bool) override
     {
         Progresses.push_back(std::to_string(target) + "/" + std::to_string(count));
-        return StopAtProgress != static_cast<int>(Progresses.size()) - 1;
+        return StopAtProgress == static_cast<int>(Progresses.size()) - 1 ? ProgressAnswer::Stop
+                                                                         : ProgressAnswer::GoOn;
     }
     void EndProgress() override { Calls.push_back("progress closed"); }
     std::vector<std::string> Progresses;
