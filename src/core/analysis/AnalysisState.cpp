@@ -1,5 +1,7 @@
 #include "analysis/AnalysisState.h"
 
+#include <string>
+
 #include "platform/Errors.h"
 
 #include <QtGlobal>
@@ -32,14 +34,24 @@ void ClearAnalysisState(TAnalys& s)
     s.Elements.Clear();
     s.Targets.Clear();
     s.WeakElements.Clear();
+    s.ReductionWork = 0;
 }
 
 void ClearElements(TAnalys& s) { s.Elements.Clear(); }
 
 void AddElement(TAnalys& s, TElRecord& rec)
 {
+    if (s.Elements.Count() >= s.ElementLimit)
+        throw TAnalysisLimitError("План слишком сложен для анализа: сеть превысила " +
+                                  std::to_string(s.ElementLimit) + " элементов");
     rec.Contour = 0;
     s.Elements.Append(rec);
+}
+
+void SpendReductionWork(TAnalys& s)
+{
+    if (++s.ReductionWork > s.ReductionWorkLimit)
+        throw TAnalysisLimitError("План слишком сложен для анализа: превышен предел шагов преобразования");
 }
 
 void AddTarget(TAnalys& s, const TElRecord& rec) { s.Targets.Append(rec); }

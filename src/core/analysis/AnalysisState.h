@@ -2,6 +2,7 @@
 // The analysis state: the targets, the network of the target being analysed and the weak
 // elements collected over a run. Every stage takes the state as a parameter.
 #include "analysis/Geometry.h"
+#include "platform/Errors.h"
 
 #include <cstdint>
 #include <vector>
@@ -56,6 +57,20 @@ private:
     std::vector<TElRecord> items_;
 };
 
+// The analysis takes time and memory that grow faster than the plan: a few hundred crossing
+// walls split into tens of thousands of pieces. Beyond these limits a run is refused, so that no
+// plan holds the program for long.
+inline constexpr int32_t MaxNetworkElements = 8000;
+// Pairs of imported elements near enough to touch or cross, each a test of the splitting.
+inline constexpr int64_t MaxNearPairs = 100'000;
+// Scans of one element in the series-parallel transformation, over all targets of a run.
+inline constexpr int64_t MaxReductionWork = 6'000'000;
+
+class TAnalysisLimitError : public rt::RunError {
+public:
+    using rt::RunError::RunError;
+};
+
 struct TAnalys {
     TElDb Targets;
     TElDb Elements;
@@ -64,6 +79,11 @@ struct TAnalys {
     TElDb WeakElements;
     uint8_t ContourCount = 0;
     uint8_t SystemStrength = 0;
+    // The limits of a run, and the work spent since the state was last cleared.
+    int32_t ElementLimit = MaxNetworkElements;
+    int64_t NearPairLimit = MaxNearPairs;
+    int64_t ReductionWorkLimit = MaxReductionWork;
+    int64_t ReductionWork = 0;
 
     int32_t TargetHigh() const { return Targets.High(); }
     int32_t ElementHigh() const { return Elements.High(); }
@@ -76,8 +96,11 @@ extern TAnalys Analysis;
 // Empties the targets, the elements and the weak elements.
 void ClearAnalysisState(TAnalys& s);
 void ClearElements(TAnalys& s);
-// Sets Contour to 0 in rec itself, then appends a copy.
+// Sets Contour to 0 in rec itself, then appends a copy. The network may not grow beyond
+// ElementLimit (TAnalysisLimitError).
 void AddElement(TAnalys& s, TElRecord& rec);
+// Counts one element scan of the transformation; beyond ReductionWorkLimit, TAnalysisLimitError.
+void SpendReductionWork(TAnalys& s);
 void AddTarget(TAnalys& s, const TElRecord& rec);
 void AddWeakElement(TAnalys& s, const TElRecord& rec);
 // The index must lie in 0..ElementHigh; anything else is a programming fault that ends the program.

@@ -11,8 +11,8 @@ uint64_t Key(TPlanPoint p) { return static_cast<uint64_t>(static_cast<uint32_t>(
 
 } // namespace
 
-TFastNetwork::TFastNetwork(const TElDb& elements)
-    : records_(elements.begin(), elements.end()), live_(records_.size())
+TFastNetwork::TFastNetwork(TAnalys& s)
+    : s_(s), records_(s.Elements.begin(), s.Elements.end()), live_(records_.size())
 {
     ends_.reserve(records_.size() * 2);
     for (int32_t slot = 0; slot < static_cast<int32_t>(records_.size()); ++slot) {
@@ -130,7 +130,7 @@ void TFastNetwork::CopyTo(TElDb& out) const
 
 void SeriesParallelFast(TAnalys& s, TPlanPoint t)
 {
-    TFastNetwork n(s.Elements);
+    TFastNetwork n(s);
     try {
         reduction::SeriesParallel(n, t, false);
     } catch (...) {

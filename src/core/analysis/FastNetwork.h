@@ -9,7 +9,8 @@
 
 class TFastNetwork {
 public:
-    explicit TFastNetwork(const TElDb& elements);
+    // Counts its work in the state's ReductionWork.
+    explicit TFastNetwork(TAnalys& s);
 
     int32_t High() const { return static_cast<int32_t>(live_.size()) - 1; }
     bool Valid(int32_t i) const { return i >= 0 && i <= High(); }
@@ -18,6 +19,7 @@ public:
     void Delete(int32_t i);
     void Redraw(bool) const {}
     int32_t NextPartner(int32_t i, int32_t k) const;
+    void Spend() { SpendReductionWork(s_); }
 
     int32_t EndCount(TPlanPoint p) const;
     bool EndShared(int32_t i, TPlanPoint q) const;
@@ -38,6 +40,7 @@ private:
     // The slots other than `slot` with an end at one of its end points, each once.
     void PartnersOf(int32_t slot, std::vector<int32_t>& out) const;
 
+    TAnalys& s_;
     std::vector<TElRecord> records_;
     std::vector<int32_t> live_; // the slots of the elements in index order, ascending
     std::unordered_map<uint64_t, TEntries> ends_;

@@ -157,3 +157,25 @@ void JoinPointsFast(TAnalys& s)
                 JoinEndsOnto(s, i, j);
     DeleteZeroLength(s);
 }
+
+int64_t NearPairs(const TAnalys& s, int64_t limit)
+{
+    std::vector<TBox> boxes;
+    boxes.reserve(static_cast<std::size_t>(s.Elements.Count()));
+    for (const TElRecord& e : s.Elements)
+        boxes.push_back(ReachOf(e));
+    std::ranges::sort(boxes, {}, &TBox::X1);
+    // A sweep along x: only boxes that start before one ends can overlap it.
+    int64_t count = 0;
+    for (std::size_t i = 0; i < boxes.size(); ++i)
+        for (std::size_t j = i + 1; j < boxes.size() && boxes[j].X1 <= boxes[i].X2; ++j)
+            if (boxes[i].Overlaps(boxes[j]) && ++count > limit)
+                return count;
+    return count;
+}
+
+void CheckNearPairs(const TAnalys& s)
+{
+    if (NearPairs(s, s.NearPairLimit) > s.NearPairLimit)
+        throw TAnalysisLimitError("План слишком сложен для анализа: слишком много элементов рядом друг с другом");
+}

@@ -12,3 +12,8 @@ void JoinPointsFast(TAnalys& s);
 // True when every coordinate lies so near the origin that no checked product of the stages
 // can overflow; the fast stages rely on it.
 bool WithinSafeCoordinates(const TAnalys& s);
+
+// The pairs of elements near enough to touch or cross, counted up to limit + 1.
+int64_t NearPairs(const TAnalys& s, int64_t limit);
+// Refuses (TAnalysisLimitError) a network with more near pairs than its NearPairLimit.
+void CheckNearPairs(const TAnalys& s);

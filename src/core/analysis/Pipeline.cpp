@@ -1,6 +1,7 @@
 #include "analysis/Pipeline.h"
 
 #include "analysis/Contours.h"
+#include "analysis/FastSplitting.h"
 #include "analysis/Import.h"
 #include "analysis/NetworkPicture.h"
 #include "document/Marking.h"
@@ -81,6 +82,7 @@ void BuildNetwork(TAnalys& s, const TPlanLists& plan, TNetworkStage last, const 
     ExportToAnalysis(s, plan.MotionDetectorList);
     if (last == TNetworkStage::Import)
         return;
+    CheckNearPairs(s);
     Announce(progress, NetworkSteps[6]);
     stages.Touching(s);
     if (last == TNetworkStage::Touching)
@@ -93,7 +95,7 @@ void BuildNetwork(TAnalys& s, const TPlanLists& plan, TNetworkStage last, const 
     stages.Join(s);
 }
 
-uint8_t RunAnalysis(TAnalys& s, TPlanLists& plan, bool draw, std::vector<uint8_t>* targetStrengths,
+uint8_t RunAnalysis(TAnalys& s, TPlanLists& plan, const bool& draw, std::vector<uint8_t>* targetStrengths,
                     const TProgress& progress, TAnalysisEngine engine, const TTargetProgress& onTarget)
 {
     ExportToAnalysis(s, plan.ProtectedObjectList);

@@ -16,6 +16,7 @@ public:
     void Delete(int32_t i) { DeleteElement(s_, i); }
     void Redraw(bool draw) const { RedrawNetwork(s_, draw); }
     int32_t NextPartner(int32_t, int32_t k) const { return k; }
+    void Spend() { SpendReductionWork(s_); }
 
     int32_t EndCount(TPlanPoint p) const { return ::EndCount(s_, p); }
     uint8_t NeighbourCount(int32_t p) const { return ::NeighbourCount(s_, p); }

@@ -1,8 +1,9 @@
 #pragma once
 // The passes of the series-parallel transformation over any network of ReductionSteps.h that
-// also offers NeighbourCount(p), Redraw(draw) and NextPartner(i, k): the first index from k on,
-// other than i, whose element may share an end point with element i (High() + 1 if none). The
-// plain network answers k itself; the steps do nothing for the indices it skips.
+// also offers NeighbourCount(p), Redraw(draw), Spend() (counts one element scan against the
+// run's limit) and NextPartner(i, k): the first index from k on, other than i, whose element may
+// share an end point with element i (High() + 1 if none). The plain network answers k itself; the
+// steps do nothing for the indices it skips.
 #include "analysis/ReductionSteps.h"
 #include "platform/Checked.h"
 
@@ -20,9 +21,11 @@ void PruneAllDangling(Net& n)
     int32_t removed;
     do {
         removed = 0;
-        for (int32_t i = 0; i <= n.High(); ++i)
+        for (int32_t i = 0; i <= n.High(); ++i) {
+            n.Spend();
             if (PruneDangling(n, i))
                 removed = rt::add(removed, 1);
+        }
     } while (removed != 0);
 }
 
@@ -33,6 +36,7 @@ int32_t ReductionPass(Net& n, TPlanPoint t, bool draw)
 {
     int32_t changes = 0, drawn = 0;
     for (int32_t i = 0; i <= n.High(); ++i) {
+        n.Spend();
         for (int32_t k = n.NextPartner(i, 0); k <= n.High(); k = n.NextPartner(i, k + 1)) {
             if (MergeParallel(n, i, k))
                 changes = rt::add(changes, 1);
@@ -74,6 +78,7 @@ void BypassPass(Net& n, TPlanPoint t, bool draw, int32_t& changes)
         return;
     int32_t i = 0;
     do {
+        n.Spend();
         for (int32_t k = n.NextPartner(i, 0); k <= n.High(); k = n.NextPartner(i, k + 1)) {
             if (JoinAtCommonEnd(n, i, k, t, TJoinKind::Bypass))
                 changes = rt::add(changes, 1);

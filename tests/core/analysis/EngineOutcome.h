@@ -67,6 +67,8 @@ inline std::string AnalysisOutcome(TAnalysisEngine engine)
             os << "marked " << int(m.Kind) << " #" << m.Number << "\n";
         os << "last network\n";
         WriteElements(os, Analysis.Elements);
+        // The same work in both, so that a run meets its limit at the same step.
+        os << "work " << Analysis.ReductionWork << "\n";
         if (const std::optional<ReportTexts> r = PrepareReport(Analysis, Plan(), ".", PutMessageOnStateline))
             os << "report " << r->Edit1 << " " << r->Edit2 << " " << r->Edit3 << " " << r->Edit4 << "\n";
     });
