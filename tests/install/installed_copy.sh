@@ -3,22 +3,26 @@
 # there: the command-line tool answers as the build's does, the desktop entry and the MIME
 # entry are valid, and the MIME database built from the entry matches *.skv without regard to
 # case, so *.SKV as well.
-# Usage: installed_copy.sh BUILD_DIR
+# Usage: installed_copy.sh BUILD_DIR DATA_FROM_BIN LIBRARY_FROM_BIN (where the program looks,
+# relative to its bin/ folder)
 set -euo pipefail
 build=$1
+data_from_bin=$2
+library_from_bin=$3
 root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
 
 DESTDIR=$root cmake --install "$build" --prefix /usr >/dev/null
 usr=$root/usr
 
-for f in bin/kvarsel bin/kvarsel-cli share/kvarsel/SpeedBar.bmp share/kvarsel/logo.bmp share/kvarsel/kvarsel.ini \
+# Everything where the program looks for it. The help library is in the library folder, not in
+# bin/ and not on the search path.
+for f in bin/kvarsel bin/kvarsel-cli "bin/$data_from_bin/SpeedBar.bmp" "bin/$data_from_bin/logo.bmp" \
+         "bin/$data_from_bin/kvarsel.ini" "bin/$library_from_bin/libMarsk.so" \
          share/applications/kvarsel.desktop share/icons/hicolor/scalable/apps/kvarsel.svg \
          share/mime/packages/kvarsel.xml; do
   [ -f "$usr/$f" ] || { echo "not installed: $f" >&2; exit 1; }
 done
-# The help library sits in the library folder, not on the search path and not in bin/.
-find "$usr/lib" -path '*/kvarsel/libMarsk.so' | grep -q . || { echo "help library not installed" >&2; exit 1; }
 [ ! -e "$usr/bin/libMarsk.so" ] || { echo "help library in bin/" >&2; exit 1; }
 
 # Run from elsewhere: nothing may depend on the current directory.
