@@ -93,7 +93,8 @@ void TMainForm1::createMenuAndBars()
         menu->setObjectName(QString("Menu") + QLatin1Char(char(key))); // MenuF, MenuE, …: tests find them
         auto* opener = new QAction(this);
         opener->setShortcut(QKeySequence(Qt::ALT | key));
-        connect(opener, &QAction::triggered, this, [this, menu = menu] { menuBar()->setActiveAction(menu->menuAction()); });
+        connect(opener, &QAction::triggered, this,
+                [this, menu = menu] { menuBar()->setActiveAction(menu->menuAction()); });
         addAction(opener);
     }
 

@@ -32,6 +32,12 @@ void wheel(QWidget* viewport, QPoint at, int delta, Qt::KeyboardModifiers modifi
     QApplication::sendEvent(viewport, &event);
 }
 
+// The tool button of a scale: SpeedButton1..3 for 1:1, 1:2, 1:4.
+const char* scaleButton(uint8_t scale)
+{
+    return scale == 1 ? "SpeedButton1" : scale == 2 ? "SpeedButton2" : "SpeedButton3";
+}
+
 QPoint scrollOf(const QScrollArea* box)
 {
     return {box->horizontalScrollBar()->value(), box->verticalScrollBar()->value()};
@@ -107,9 +113,7 @@ private slots:
             const int32_t x = DrawSurface.ToPlan(before.x()), y = DrawSurface.ToPlan(before.y());
             wheel(viewport, mouse, step.Delta, Qt::ControlModifier);
             QCOMPARE(DrawSurface.Scale, step.Scale);
-            QVERIFY(p.find<QAbstractButton>(step.Scale == 1 ? "SpeedButton1" : step.Scale == 2 ? "SpeedButton2"
-                                                                                               : "SpeedButton3")
-                        ->isChecked());
+            QVERIFY(p.find<QAbstractButton>(scaleButton(step.Scale))->isChecked());
             const QPoint after = scrollOf(box) + mouse;
             for (const auto& [planBefore, planAfter] :
                  {std::pair{x, DrawSurface.ToPlan(after.x())}, std::pair{y, DrawSurface.ToPlan(after.y())}}) {
@@ -126,13 +130,13 @@ private slots:
         Plan().WallList.Add(Wall(0, 0, 10, 1200));
         p.find<QAction>("FitToWindowAction")->trigger();
         QCOMPARE(DrawSurface.Scale, uint8_t(4));
-        QVERIFY(p.find<QAbstractButton>("SpeedButton3")->isChecked());
+        QVERIFY(p.find<QAbstractButton>(scaleButton(4))->isChecked());
         const QSize reach = PlanReach(Plan());
         QVERIFY(DrawSurface.ToPixels(reach.width()) <= p.form->CanvasView()->ScrollBox1->viewport()->width());
 
         QTest::keyClick(p.form.get(), Qt::Key_0, Qt::ControlModifier);
         QCOMPARE(DrawSurface.Scale, uint8_t(1));
-        QVERIFY(p.find<QAbstractButton>("SpeedButton1")->isChecked());
+        QVERIFY(p.find<QAbstractButton>(scaleButton(1))->isChecked());
     }
 };
 

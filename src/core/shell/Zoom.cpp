@@ -1,5 +1,6 @@
 #include "shell/Zoom.h"
 
+#include "document/PlanLists.h"
 #include "editor/Editor.h"
 #include "editor/EditorActions.h"
 #include "shell/DisplayModes.h"

@@ -2,11 +2,11 @@
 // Zooming the canvas: the wheel steps through the scales around the mouse, the plan fits the
 // window, and 1:1 comes back. The canvas passes its visible window and scrolls to what the
 // command returns.
-#include "document/PlanLists.h"
-
 #include <QPoint>
 #include <QSize>
 #include <cstdint>
+
+struct TPlanLists;
 
 // The scales in plan units per pixel, closest first.
 inline constexpr uint8_t ZoomScales[] = {1, 2, 4};
