@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStringList>
+#include <QTextOption>
 
 TAboutForm::TAboutForm(QWidget* parent) : QDialog(parent, Qt::Tool)
 {
@@ -21,6 +22,8 @@ TAboutForm::TAboutForm(QWidget* parent) : QDialog(parent, Qt::Tool)
     Memo1->setReadOnly(true);
     Memo1->setFrameShape(QFrame::NoFrame);
     Memo1->setToolTip("Email: kvarsel@example.org");
+    // Centred by the layout, not by leading spaces: those only centre in the design font.
+    Memo1->document()->setDefaultTextOption(QTextOption(Qt::AlignHCenter));
 
     BitBtn1 = new QPushButton("OK", this);
     BitBtn1->setObjectName("BitBtn1");
@@ -48,7 +51,7 @@ void TAboutForm::Render()
 {
     QStringList lines;
     for (const std::string& line : state_.Lines)
-        lines << QString::fromStdString(line);
+        lines << QString::fromStdString(line).trimmed();
     if (Memo1->toPlainText() != lines.join('\n'))
         Memo1->setPlainText(lines.join('\n'));
 
@@ -60,6 +63,7 @@ void TAboutForm::Render()
         font.setPixelSize(state_.FontPixelHeight);
     Memo1->setFont(font);
 
+    // Both colours come from the state in every colour group, whatever the desktop's theme.
     QPalette palette = Memo1->palette();
     palette.setColor(QPalette::Base, toQColor(state_.MemoColor));
     palette.setColor(QPalette::Text, toQColor(state_.TextColor));

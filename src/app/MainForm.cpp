@@ -64,6 +64,7 @@ void TMainForm1::Render()
     if (auto* b = scaleGroup_->button(MainForm1.ScaleDown))
         b->setChecked(true);
     toolBar3_->setEnabled(MainForm1.ToolBar3Enabled);
+    viewMenu_->setEnabled(MainForm1.ToolBar3Enabled);
     TimersChanged();
     StatusLineChanged(false);
     renderPlanState();

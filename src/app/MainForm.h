@@ -83,6 +83,7 @@ private:
     QAction* undoAction_ = nullptr;
     QAction* redoAction_ = nullptr;
     QMenu* recentMenu_ = nullptr;
+    QMenu* viewMenu_ = nullptr; // the zoom commands, enabled with the scale buttons
     QAction* showProgress_ = nullptr;
     QToolBar* toolBar1_ = nullptr;
     QToolBar* toolBar2_ = nullptr;

@@ -83,8 +83,20 @@ void TMainForm1::createMenuAndBars()
     QMenu* file = menuBar()->addMenu("&Файл");
     QMenu* edit = menuBar()->addMenu("&Правка");
     QMenu* setup = menuBar()->addMenu("&Настройка");
+    viewMenu_ = menuBar()->addMenu("&Вид");
     QMenu* analysis = menuBar()->addMenu("Анализ");
     QMenu* help = menuBar()->addMenu("&Помощь");
+    // Latin accelerators beside the Cyrillic ones, so that Alt+F opens "Файл" in either layout.
+    const std::pair<QMenu*, Qt::Key> latin[] = {
+        {file, Qt::Key_F}, {edit, Qt::Key_E}, {setup, Qt::Key_S}, {viewMenu_, Qt::Key_V}, {help, Qt::Key_H}};
+    for (const auto& [menu, key] : latin) {
+        menu->setObjectName(QString("Menu") + QLatin1Char(char(key))); // MenuF, MenuE, …: tests find them
+        auto* opener = new QAction(this);
+        opener->setShortcut(QKeySequence(Qt::ALT | key));
+        connect(opener, &QAction::triggered, this,
+                [this, menu = menu] { menuBar()->setActiveAction(menu->menuAction()); });
+        addAction(opener);
+    }
 
     QAction* newProject = addCommand(file, "&Новый проект", "Новый проект", c.NewProject);
     QAction* open = addCommand(file, "&Открыть", "Открыть проект", c.OpenProject);
@@ -120,7 +132,22 @@ void TMainForm1::createMenuAndBars()
                                c.ShowAnalysisProgress);
     showProgress_->setObjectName("ShowAnalysisProgressAction");
     showProgress_->setCheckable(true);
+    QAction* actualSize = viewMenu_->addAction("Масштаб 1:1");
+    actualSize->setObjectName("ActualSizeAction");
+    actualSize->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
+    connect(actualSize, &QAction::triggered, this, [this] {
+        if (showForm_)
+            showForm_->ActualSize();
+    });
+    QAction* fit = viewMenu_->addAction("По размеру окна");
+    fit->setObjectName("FitToWindowAction");
+    connect(fit, &QAction::triggered, this, [this] {
+        if (showForm_)
+            showForm_->FitToWindow();
+    });
     QAction* helpAction = addCommand(help, "Справка", "Справка", c.Help);
+    helpAction->setObjectName("HelpAction");
+    helpAction->setShortcut(QKeySequence(Qt::Key_F1));
     QAction* about = addCommand(help, "О программе", "О программе", c.About);
 
     auto* cool = new TCoolBar(speedBar_, this);

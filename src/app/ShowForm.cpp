@@ -12,6 +12,7 @@
 #include <QScrollBar>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 
 #include <optional>
 
@@ -156,6 +157,16 @@ bool TShowForm1::eventFilter(QObject* watched, QEvent* event)
             HandleMouse(type, type == QEvent::MouseMove ? Qt::NoButton : mouse->button(), mouse->position().toPoint());
             return true;
         }
+        case QEvent::Wheel: {
+            // Ctrl + wheel zooms around the mouse; the plain wheel scrolls.
+            auto* wheel = static_cast<QWheelEvent*>(event);
+            if (!(wheel->modifiers() & Qt::ControlModifier))
+                break;
+            const int steps = WheelSteps(wheelPending_, wheel->angleDelta().y());
+            const QPoint at = wheel->position().toPoint();
+            zoom([&](const TCanvasView& view) { return ZoomCommand(steps, at, view); }, ScrollBox1->viewport()->size());
+            return true;
+        }
         default:
             break;
         }
@@ -198,6 +209,26 @@ void TShowForm1::ReportLater(const std::string& text)
         errorPending_ = false;
     });
 }
+
+void TShowForm1::zoom(const std::function<QPoint(const TCanvasView&)>& command, QSize window)
+{
+    QScrollBar& h = *ScrollBox1->horizontalScrollBar();
+    QScrollBar& v = *ScrollBox1->verticalScrollBar();
+    QPoint scroll(h.value(), v.value());
+    const bool ok = RunUserAction([&] { scroll = command(TCanvasView{scroll, window}); });
+    h.setValue(scroll.x());
+    v.setValue(scroll.y());
+    if (handled_)
+        handled_(ok);
+}
+
+void TShowForm1::FitToWindow()
+{
+    // The window without scroll bars: a plan that fits needs none.
+    zoom(FitToWindowCommand, ScrollBox1->maximumViewportSize());
+}
+
+void TShowForm1::ActualSize() { zoom(ActualSizeCommand, ScrollBox1->viewport()->size()); }
 
 int VirtualKeyOf(int qtKey)
 {

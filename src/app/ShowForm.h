@@ -2,6 +2,7 @@
 // The canvas window: a scroll box over a paint box that shows the drawing surface. It owns the
 // surface's life, converts mouse positions to plan units and hands every mouse and key event
 // to the editor.
+#include "shell/Zoom.h"
 #include "surface/DrawSurface.h"
 
 #include <QEvent>
@@ -61,6 +62,9 @@ public:
     void HandleMouse(QEvent::Type type, Qt::MouseButton button, QPoint pixel);
     // An error found while painting is shown once the paint is over.
     void ReportLater(const std::string& text);
+    // "По размеру окна" and Ctrl+0: the zoom commands on the visible window.
+    void FitToWindow();
+    void ActualSize();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -70,8 +74,12 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Runs a zoom command on the visible window and scrolls to where it says.
+    void zoom(const std::function<QPoint(const TCanvasView&)>& command, QSize window);
+
     std::function<void(bool)> handled_;
     bool errorPending_ = false;
+    int wheelPending_ = 0; // wheel delta short of a whole step
 };
 
 // The platform's virtual key code of a Qt key (Delete is 46); 0 for keys the editor ignores.

@@ -1,10 +1,10 @@
 // The program entry: the application, the main window (first stage of start-up) and the loop.
 #include "MainForm.h"
 #include "QtUiServices.h"
+#include "shell/ProgramFolders.h"
 #include "shell/Settings.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QFileInfo>
 
 int main(int argc, char* argv[])
@@ -14,9 +14,11 @@ int main(int argc, char* argv[])
     SetUiServices(&ui);
 
     TStartupFiles files;
-    files.ToolbarPicture = QDir::current().filePath("SpeedBar.bmp");
-    files.SplashPicture = QDir::current().filePath("logo.bmp");
-    files.SettingsSource = SettingsSourceFor(QCoreApplication::applicationFilePath());
+    const QString executable = QCoreApplication::applicationFilePath();
+    const QStringList data = ProgramFoldersFor(executable).DataSearch();
+    files.ToolbarPicture = ShippedFile(data, "SpeedBar.bmp");
+    files.SplashPicture = ShippedFile(data, "logo.bmp");
+    files.SettingsSource = ShippedFile(data, QFileInfo(SettingsSourceFor(executable)).fileName());
     files.SettingsDir = DefaultSettingsDirectory();
     // As a file manager starts it: kvarsel FILE.skv
     if (const QStringList args = app.arguments(); args.size() > 1)

@@ -2,6 +2,7 @@
 #include "AboutForm.h"
 #include "ScriptedUi.h"
 
+#include <QApplication>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QtTest>
@@ -98,6 +99,54 @@ private slots:
         QVERIFY(!form.Timer2.isActive());
         QVERIFY(!form.State().Timer2.Enabled);
         QVERIFY(ui.Errors.empty());
+    }
+
+    // Whatever the desktop's theme, the lines stand out from their ground and sit in the middle.
+    void linesAreLegibleAndCentredOnAnyTheme_data()
+    {
+        QTest::addColumn<bool>("darkTheme");
+        QTest::addColumn<bool>("written"); // the text written by the timer, or the design lines
+        QTest::newRow("light theme, design lines") << false << false;
+        QTest::newRow("dark theme, design lines") << true << false;
+        QTest::newRow("light theme, written") << false << true;
+        QTest::newRow("dark theme, written") << true << true;
+    }
+
+    void linesAreLegibleAndCentredOnAnyTheme()
+    {
+        QFETCH(bool, darkTheme);
+        QFETCH(bool, written);
+        const QPalette previous = QApplication::palette();
+        if (darkTheme) {
+            QPalette dark;
+            for (auto role : {QPalette::Window, QPalette::Base, QPalette::Button})
+                dark.setColor(role, QColor(35, 35, 35));
+            for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+                dark.setColor(role, QColor(230, 230, 230));
+            QApplication::setPalette(dark);
+        }
+        ScriptedUi ui;
+        TAboutForm form;
+        form.show();
+        if (written) {
+            form.Timer1.start(1);
+            QTRY_VERIFY_WITH_TIMEOUT(form.Timer2.isActive(), 10000);
+        }
+        const QImage shot = form.Memo1->viewport()->grab().toImage();
+        QApplication::setPalette(previous);
+
+        const int ground = qGray(shot.pixel(1, 1));
+        int left = shot.width(), right = -1, strong = 0;
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x)
+                if (std::abs(qGray(shot.pixel(x, y)) - ground) >= 128) {
+                    ++strong;
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                }
+        QVERIFY2(strong > 100, qPrintable(QString("%1 text pixels").arg(strong)));
+        const int rightMargin = shot.width() - 1 - right;
+        QVERIFY2(std::abs(left - rightMargin) <= 12, qPrintable(QString("margins %1 and %2").arg(left).arg(rightMargin)));
     }
 };
 

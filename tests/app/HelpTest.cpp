@@ -55,6 +55,37 @@ private slots:
         QVERIFY(!mapped(HELP_CALLED_DIR)); // unloaded again
         QVERIFY(!mapped(HELP_NOEXPORT_DIR));
     }
+
+    // The program's own folder, then the install's library folder: the first that holds the
+    // library is the one loaded, even when it lacks the export.
+    void takesTheFirstFolderHoldingTheLibrary_data()
+    {
+        QTest::addColumn<QString>("own");
+        QTest::addColumn<QString>("library");
+        QTest::addColumn<QString>("calls");
+        QTest::newRow("installed: library folder") << "empty" << HELP_CALLED_DIR << "1";
+        QTest::newRow("build tree: own folder") << HELP_CALLED_DIR << "empty" << "1";
+        QTest::newRow("own folder wins") << HELP_NOEXPORT_DIR << HELP_CALLED_DIR << "";
+        QTest::newRow("in neither") << "empty" << "empty" << "";
+    }
+
+    void takesTheFirstFolderHoldingTheLibrary()
+    {
+        QFETCH(QString, own);
+        QFETCH(QString, library);
+        QFETCH(QString, calls);
+        QTemporaryDir empty;
+        for (QString* folder : {&own, &library})
+            if (*folder == "empty")
+                *folder = empty.path();
+        qunsetenv("KVARSEL_HELP_CALLS");
+        ScriptedUi ui;
+
+        RunHelpLibraryFrom({own, library});
+
+        QCOMPARE(helpCalls(), calls);
+        QVERIFY(ui.Errors.empty());
+    }
 };
 
 QTEST_MAIN(HelpTest)

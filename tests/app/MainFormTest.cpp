@@ -239,7 +239,7 @@ private slots:
         QCOMPARE(canvasWindow->size(), canvas.size());
         if (canvas.x() >= 0)
             QCOMPARE(canvasWindow->pos(), canvas.topLeft());
-        QCOMPARE(paletteWindow->windowTitle(), QString(" "));
+        QCOMPARE(paletteWindow->windowTitle(), QString("Палитра"));
         QCOMPARE(ShownTitle(canvasWindow), QString("Без имени"));
         for (QMdiSubWindow* child : {paletteWindow, canvasWindow}) {
             QVERIFY(!(child->windowFlags() & Qt::WindowCloseButtonHint));

@@ -9,7 +9,7 @@
 #include <vector>
 
 // The palette window itself.
-inline constexpr const char* SelectFormCaption = " ";
+inline constexpr const char* SelectFormCaption = "Палитра";
 inline constexpr const char* SelectFormFontName = "MS Sans Serif";
 inline constexpr int SelectFormLeft = 227;
 inline constexpr int SelectFormTop = 102;

@@ -1,7 +1,10 @@
 #include "shell/Help.h"
 
+#include "shell/ProgramFolders.h"
+
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QLibrary>
 
 void RunHelpLibrary(const QString& folder)
@@ -15,4 +18,12 @@ void RunHelpLibrary(const QString& folder)
     library.unload();
 }
 
-void HelpCommand() { RunHelpLibrary(QCoreApplication::applicationDirPath()); }
+void RunHelpLibraryFrom(const QStringList& folders)
+{
+    RunHelpLibrary(QFileInfo(ShippedFile(folders, HelpLibraryFile)).absolutePath());
+}
+
+void HelpCommand()
+{
+    RunHelpLibraryFrom(ProgramFoldersFor(QCoreApplication::applicationFilePath()).LibrarySearch());
+}

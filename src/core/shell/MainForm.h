@@ -31,10 +31,10 @@ extern TMainForm1State MainForm1;
 inline bool WaveDisplayRunning(const TMainForm1State& s) { return s.RunTimer.Enabled; }
 
 struct TStartupFiles {
-    QString ToolbarPicture; // "SpeedBar.bmp" in the current directory
-    QString SettingsSource; // the default settings file beside the executable
+    QString ToolbarPicture; // "SpeedBar.bmp" shipped with the executable
+    QString SettingsSource; // the default settings file shipped with the executable
     QString SettingsDir;    // the folder that holds "vornak.ini"
-    QString SplashPicture;  // "logo.bmp" in the current directory
+    QString SplashPicture;  // "logo.bmp" shipped with the executable
     QString StartFile;      // a project to open at start, or empty
 };
 

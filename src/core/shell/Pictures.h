@@ -1,5 +1,5 @@
 #pragma once
-// Pictures the program reads from its run folder.
+// The pictures the program ships (see ProgramFolders.h for where they are found).
 #include <QImage>
 #include <QString>
 
