@@ -82,9 +82,10 @@ TEST_F(CliReport, PdfOfTheRoomHoldsTheFiguresTheTargetsAndTheBill)
              "Масштаб 1:",
          })
         EXPECT_TRUE(text.contains(QString::fromUtf8(line))) << line << "\n" << text.toStdString();
-    // Table cells wrap, so a target's row is read as the words in its first line.
-    EXPECT_TRUE(text.contains(QRegularExpression("Охраняемый\\s+Охраняемый объект:\\s+68\\s+Дверь"))) << text.toStdString();
-    EXPECT_TRUE(text.contains(QRegularExpression("Блок\\s+Блок управления:\\s+90\\s+Стена 5"))) << text.toStdString();
+    // Table cells wrap, so a target's row is read as the words of its first line: the target's
+    // strength stands before its weakest element.
+    EXPECT_TRUE(text.contains(QRegularExpression("Охраняемый Охраняемый[^\\n]* 68 Дверь"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QRegularExpression("Блок Блок управления:[^\\n]* 90 Стена 5 "))) << text.toStdString();
     EXPECT_EQ(Figures(RoomFile)["Edit2"].toString(), "2000");
 }
 

@@ -46,12 +46,12 @@ TReportTable FiguresTable(const TReportData& r)
 TReportTable TargetsTable(const TReportData& r)
 {
     TReportTable t{"Цели",
-                   {{"Цель", 1.3},
-                    {"Описание", 2},
-                    {"Прочность, %", 0.9, true},
-                    {"Слабейший элемент", 1.3},
-                    {"Описание элемента", 2},
-                    {"Прочность элемента, %", 0.9, true}},
+                   {{"Цель", 1.2},
+                    {"Описание", 1.7},
+                    {"Прочность, %", 1.2, true},
+                    {"Слабейший элемент", 1.2},
+                    {"Описание элемента", 1.7},
+                    {"Прочность элемента, %", 1.2, true}},
                    {}};
     for (const TTargetRow& row : r.Targets) {
         QStringList cells = {Text(ElementName(row.Target.Kind, row.Target.Number)), Text(row.Target.Description),
