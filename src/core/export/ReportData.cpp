@@ -12,6 +12,8 @@ TReportData AnalyseForReport(TAnalys& s, TPlanDocument& plan, const std::string&
     r.FileName = plan.FileName;
     r.Made = made;
 
+    // A document shows no selection: a selected element would be drawn as its dotted outline.
+    ForEachListOrderB(plan, [](auto& list) { list.UnselectAll(); });
     ResetAnalysis(s, plan);
     std::vector<uint8_t> strengths;
     TWeakSplit split;

@@ -30,7 +30,7 @@ struct TReportData {
     QPicture Plan; // in plan units
 };
 
-// Runs the strength analysis on the plan (its warning marks are set as the analysis command sets
-// them; nothing is drawn) and gathers the report. The ratio uses decimalSeparator.
+// Unselects the plan, runs the strength analysis on it (its warning marks are set as the analysis
+// command sets them; nothing is drawn) and gathers the report. The ratio uses decimalSeparator.
 TReportData AnalyseForReport(TAnalys& s, TPlanDocument& plan, const std::string& decimalSeparator,
                              const QDateTime& made);
