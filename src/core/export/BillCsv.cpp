@@ -31,7 +31,7 @@ std::string BillCsv(const std::vector<TBillRow>& rows)
     std::string csv = "\xEF\xBB\xBF"; // the mark by which spreadsheets recognise UTF-8
     csv += Line({"Тип", "Код", "Модель", "Количество", "Цена" + unit, "Сумма" + unit});
     for (const TBillRow& r : rows)
-        csv += Line({r.Family, std::to_string(r.ModelId), r.Model, std::to_string(r.Count), std::to_string(r.UnitPrice),
+        csv += Line({r.Family, r.ModelId ? std::to_string(r.ModelId) : "", r.Model, std::to_string(r.Count), std::to_string(r.UnitPrice),
                      std::to_string(r.Total)});
     csv += Line({"Итого", "", "", "", "", std::to_string(BillTotal(rows))});
     return csv;
