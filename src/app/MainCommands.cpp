@@ -4,6 +4,7 @@
 #include "shell/Commands.h"
 #include "shell/DisplayModes.h"
 #include "shell/EditCommands.h"
+#include "shell/ExportCommands.h"
 #include "shell/Help.h"
 #include "shell/ProjectCommands.h"
 
@@ -15,6 +16,9 @@ TMainCommands ProgramCommands()
     c.SaveProject = SaveProjectCommand;
     c.SaveProjectAs = SaveProjectAsCommand;
     c.OpenFile = OpenProjectFileCommand;
+    c.ExportReport = ExportReportCommand;
+    c.PrintReport = PrintReportCommand;
+    c.ExportPlan = ExportPlanCommand;
     c.Undo = UndoCommand;
     c.Redo = RedoCommand;
     c.Escape = EscapeCommand;

@@ -10,6 +10,9 @@ struct TMainCommands {
     void (*SaveProject)() = nullptr;      // "&Сохранить", Ctrl+S
     void (*SaveProjectAs)() = nullptr;    // SaveButton, "&Сохранить как"
     void (*OpenFile)(const std::string&) = nullptr; // a file of the recent-files list
+    void (*ExportReport)() = nullptr;     // "Экспорт отчёта в PDF…"
+    void (*PrintReport)() = nullptr;      // "Печать отчёта…"
+    void (*ExportPlan)() = nullptr;       // "Экспорт плана…"
     void (*Undo)() = nullptr;             // "Отменить", Ctrl+Z
     void (*Redo)() = nullptr;             // "Повторить", Ctrl+Shift+Z and Ctrl+Y
     void (*Escape)() = nullptr;           // the Escape key

@@ -102,6 +102,14 @@ void TMainForm1::createMenuAndBars()
     QAction* open = addCommand(file, "&Открыть", "Открыть проект", c.OpenProject);
     addCommand(file, "Со&хранить", "Сохранить проект", c.SaveProject)->setShortcut(QKeySequence::Save);
     QAction* save = addCommand(file, "&Сохранить как", "Сохранить проект как", c.SaveProjectAs);
+    file->addSeparator();
+    addCommand(file, "Экспорт отчёта в PDF…", "Сохранить отчет об анализе в PDF", c.ExportReport)
+        ->setObjectName("ExportReportAction");
+    addCommand(file, "Печать отчёта…", "Напечатать отчет об анализе", c.PrintReport)
+        ->setObjectName("PrintReportAction");
+    addCommand(file, "Экспорт плана…", "Сохранить план как рисунок PNG или SVG", c.ExportPlan)
+        ->setObjectName("ExportPlanAction");
+    file->addSeparator();
     recentMenu_ = file->addMenu("Последние файлы");
     recentMenu_->setObjectName("RecentFilesMenu");
     file->addSeparator();

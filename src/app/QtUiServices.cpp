@@ -13,6 +13,9 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QInputDialog>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QThread>
@@ -100,6 +103,32 @@ void QtUiServices::ShowReport(const ReportTexts& texts)
 {
     TReportForm dialog(texts, owner());
     dialog.exec();
+}
+
+std::optional<int> QtUiServices::AskChoice(const std::string& caption, const std::string& label,
+                                           const std::vector<std::string>& items, int current)
+{
+    QStringList texts;
+    for (const std::string& item : items)
+        texts << QString::fromStdString(item);
+    bool ok = false;
+    const QString chosen = QInputDialog::getItem(owner(), QString::fromStdString(caption),
+                                                 QString::fromStdString(label), texts, current, false, &ok);
+    if (!ok)
+        return {};
+    return static_cast<int>(texts.indexOf(chosen));
+}
+
+bool QtUiServices::PrintDocument(const std::string& title, const std::function<void(QPagedPaintDevice&)>& paint)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(QString::fromStdString(title));
+    QPrintDialog dialog(&printer, owner());
+    dialog.setWindowTitle("Печать отчёта");
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    paint(printer);
+    return true;
 }
 
 void QtUiServices::ShowAbout()

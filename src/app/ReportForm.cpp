@@ -1,5 +1,8 @@
 #include "ReportForm.h"
 
+#include "export/ReportWords.h"
+#include "shell/ExportCommands.h"
+
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
@@ -37,26 +40,20 @@ TReportForm::TReportForm(const ReportTexts& texts, QWidget* parent) : QDialog(pa
 {
     setObjectName("ReportForm");
     setWindowTitle("Отчет о результатах анализа");
-    setFixedSize(409, 295);
+    setFixedSize(460, 295);
     QFont small = font();
     small.setPixelSize(11);
     setFont(small);
     QFont large = font();
     large.setPixelSize(16);
 
-    const char* const captions[4] = {
-        "Прочность всей \r\nсистемы охраны вцелом",
-        "Стоимость устройств охраны \r\nиспользуемых в системе",
-        "Отношение стоимости охр. оборуд. \r\nк стоимости охр. объектов",
-        "Вероятность ложного срабатывания",
-    };
     const std::string* values[4] = {&texts.Edit1, &texts.Edit2, &texts.Edit3, &texts.Edit4};
     for (int i = 0; i < 4; ++i) {
         auto* panel = new QFrame(this);
         panel->setObjectName(QString("Panel%1").arg(i + 1));
         panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        panel->setGeometry(0, 8 + 64 * i, 409, 59);
-        Labels[i] = new QLabel(QString::fromUtf8(captions[i]).replace("\r\n", "\n"), panel);
+        panel->setGeometry(0, 8 + 64 * i, 460, 59);
+        Labels[i] = new QLabel(QString::fromUtf8(FigureWords[static_cast<std::size_t>(i)].Label), panel);
         Labels[i]->setObjectName(QString("Label%1").arg(i + 1));
         Labels[i]->setFont(large);
         Labels[i]->move(8, 8);
@@ -67,6 +64,10 @@ TReportForm::TReportForm(const ReportTexts& texts, QWidget* parent) : QDialog(pa
         Edits[i]->setFont(large);
         Edits[i]->setReadOnly(true);
         Edits[i]->setGeometry(312, 24, 89, 28);
+        Units[i] = new QLabel(QString::fromUtf8(FigureWords[static_cast<std::size_t>(i)].Unit), panel);
+        Units[i]->setObjectName(QString("Unit%1").arg(i + 1));
+        Units[i]->setFont(large);
+        Units[i]->setGeometry(406, 24, 50, 28);
     }
 
     BitBtn1 = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), "OK", this);
@@ -74,6 +75,11 @@ TReportForm::TReportForm(const ReportTexts& texts, QWidget* parent) : QDialog(pa
     BitBtn1->setGeometry(160, 264, 97, 25);
     BitBtn1->setDefault(true);
     connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
+
+    PdfButton = new QPushButton("Сохранить в PDF…", this);
+    PdfButton->setObjectName("PdfButton");
+    PdfButton->setGeometry(300, 264, 150, 25);
+    connect(PdfButton, &QPushButton::clicked, this, [] { RunUserAction(ExportReportCommand); });
 
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());

@@ -1,5 +1,6 @@
 #pragma once
-// The report window of the strength analysis: four figures, each under its label.
+// The report window of the strength analysis: four figures, each under its label with its unit
+// beside it, and a button that saves the whole report as PDF.
 #include "platform/UiServices.h"
 
 #include <QDialog>
@@ -15,5 +16,7 @@ public:
 
     QLabel* Labels[4] = {};
     QLineEdit* Edits[4] = {}; // Edit1 .. Edit4
+    QLabel* Units[4] = {};
     QPushButton* BitBtn1 = nullptr;
+    QPushButton* PdfButton = nullptr;
 };

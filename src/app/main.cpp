@@ -1,15 +1,19 @@
 // The program entry: the application, the main window (first stage of start-up) and the loop.
 #include "MainForm.h"
+#include "QtTranslation.h"
 #include "QtUiServices.h"
 #include "shell/ProgramFolders.h"
 #include "shell/Settings.h"
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QTranslator>
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    QTranslator qtTexts;
+    InstallQtTranslation(qtTexts);
     QtUiServices ui;
     SetUiServices(&ui);
 

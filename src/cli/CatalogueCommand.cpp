@@ -1,6 +1,6 @@
 // catalogue: every model of the built-in detector catalogue.
 #include "Commands.h"
-#include "Json.h"
+#include "export/Json.h"
 
 #include "detectors/Catalogue.h"
 

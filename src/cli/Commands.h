@@ -14,16 +14,18 @@
 #define KVARSEL_CLI_COMMANDS(X)                                                                     \
     X("catalogue", RunCatalogue, "", "print every model of the built-in detector catalogue as JSON") \
     X("info", RunInfo, "<file.skv>", "print the project parameters and every element as JSON")        \
-    X("render", RunRender, "<file.skv> -o <out.png> [--scale 1|2|4] [--analysis]",         \
-      "draw the plan as a PNG picture (with the analysis's warning marks)") \
+    X("render", RunRender, "<file.skv> -o <out.png|out.svg> [--scale 1|2|4] [--analysis]",         \
+      "draw the plan as a PNG picture or an SVG drawing (with the analysis's warning marks)") \
     X("new-example", RunNewExample, "<name> [--rooms R] -o <out.skv>",                              \
       "write a sample plan as a project file (office: a floor of R rooms)") \
     X("waves", RunWaves, "<file.skv> --ticks N [--extent W H] [-o <frame.png>]",                   \
       "run the wave display for N ticks; print the waves and points alive as JSON")              \
     X("network", RunNetwork, "<file.skv> [--stage import|touching|crossing|join]",                   \
       "print the analysis network built from the plan up to a stage (default join) as JSON")       \
-    X("analyze", RunAnalyze, "<file.skv>",                                                          \
+    X("analyze", RunAnalyze, "<file.skv> [--format json|text]",                                     \
       "run the strength analysis; print target strengths, report, weak and marked elements")      \
+    X("report", RunReport, "<file.skv> -o <out.pdf|out.csv>",                                       \
+      "run the strength analysis; write the report as PDF or its bill of materials as CSV")      \
     /* end of the table */
 
 #define KVARSEL_CLI_DECLARE(name, run, arguments, summary) int run(const TCliArgs& args, std::ostream& out);

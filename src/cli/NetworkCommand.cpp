@@ -1,7 +1,7 @@
 // network: the analysis network built from a project file, up to a chosen stage.
 #include "Commands.h"
 #include "PlanInput.h"
-#include "Json.h"
+#include "export/Json.h"
 #include "Options.h"
 
 #include "analysis/Pipeline.h"

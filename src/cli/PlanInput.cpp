@@ -10,3 +10,17 @@ std::unique_ptr<TPlanDocument> LoadPlanInput(const std::string& fileName)
     RedrawPlan(*plan);
     return plan;
 }
+
+std::unique_ptr<TPlanDocument> LoadUnselectedPlan(const std::string& fileName)
+{
+    auto plan = LoadPlanInput(fileName);
+    ForEachListOrderB(*plan, [](auto& list) { list.UnselectAll(); });
+    return plan;
+}
+
+TReportData AnalysePlanInput(const std::string& fileName)
+{
+    const auto plan = LoadUnselectedPlan(fileName);
+    plan->FileName = fileName;
+    return AnalyseForReport(Analysis, *plan, ".", QDateTime::currentDateTime());
+}

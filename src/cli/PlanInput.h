@@ -2,8 +2,15 @@
 // The plan a command works on: a document of its own, loaded from the file named on the command
 // line and drawn once, as opening it on the canvas would.
 #include "document/PlanDocument.h"
+#include "export/ReportData.h"
 
 #include <memory>
 #include <string>
 
 std::unique_ptr<TPlanDocument> LoadPlanInput(const std::string& fileName);
+
+// The plan loaded with nothing selected, as the analysis command leaves it.
+std::unique_ptr<TPlanDocument> LoadUnselectedPlan(const std::string& fileName);
+
+// The plan loaded, unselected and analysed, with everything its report shows; the date is now.
+TReportData AnalysePlanInput(const std::string& fileName);

@@ -1,14 +1,12 @@
-// render: the plan of a project file as a PNG picture, drawn as the canvas shows it in edit mode.
+// render: the plan of a project file as a PNG picture, drawn as the canvas shows it in edit mode,
+// or as an SVG drawing.
 #include "Commands.h"
-#include "PlanInput.h"
 #include "Options.h"
-#include "Png.h"
+#include "PlanInput.h"
 
 #include "analysis/AnalysisState.h"
 #include "analysis/Pipeline.h"
-
-#include "document/PlanPicture.h"
-#include "surface/DrawSurface.h"
+#include "export/ExportFiles.h"
 
 #include <algorithm>
 
@@ -39,35 +37,17 @@ TRenderOptions ParseRenderOptions(TCliArgs args)
     return o;
 }
 
-// Loads the plan and brings it into the state the picture shows: nothing selected.
-std::unique_ptr<TPlanDocument> PreparePlan(const TRenderOptions& o)
-{
-    auto plan = LoadPlanInput(o.Input);
-    ForEachListOrderB(*plan, [](auto& list) { list.UnselectAll(); });
-    if (o.Analysis) {
-        ResetAnalysis(Analysis, *plan);
-        RunAnalysis(Analysis, *plan, false);
-    }
-    return plan;
-}
-
-// The canvas in edit mode: a fresh surface at the scale, the grid as background, the plan over it.
-QImage DrawPlan(const TRenderOptions& o)
-{
-    DrawSurface.InitSurface();
-    DrawSurface.SetScale(o.Scale);
-    const auto plan = PreparePlan(o);
-    DrawSurface.ClearBack();
-    DrawSurface.DrawBackground(GridColour);
-    RedrawPlan(*plan);
-    return DrawSurface.FrontBitmap;
-}
-
 } // namespace
 
 int RunRender(const TCliArgs& args, std::ostream&)
 {
     const TRenderOptions o = ParseRenderOptions(args);
-    WritePng(DrawPlan(o), o.Output);
+    const auto plan = LoadUnselectedPlan(o.Input);
+    if (o.Analysis) {
+        ResetAnalysis(Analysis, *plan);
+        RunAnalysis(Analysis, *plan, false);
+    }
+    // Any name but .svg gets a PNG, as it always did (/dev/null too).
+    ExportPlan(*plan, PlanFormatOf(o.Output).value_or(TPlanFormat::Png), o.Output, o.Scale);
     return 0;
 }

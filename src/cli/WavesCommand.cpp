@@ -1,8 +1,9 @@
 // waves: runs the wave display on a project for a number of ticks, headless.
 #include "Commands.h"
 #include "PlanInput.h"
-#include "Json.h"
-#include "Png.h"
+#include "export/Json.h"
+#include "export/ExportFiles.h"
+#include "export/PlanImage.h"
 
 #include "document/PlanPicture.h"
 #include "surface/DrawSurface.h"
@@ -76,7 +77,7 @@ int RunWaves(const TCliArgs& args, std::ostream& out)
     for (int32_t i = 0; i < o.Ticks; ++i)
         WaveAnimationStep(counter, *plan);
     if (o.Frame)
-        WritePng(DrawSurface.FrontBitmap, *o.Frame);
+        WriteFileBytes(*o.Frame, PngBytes(DrawSurface.FrontBitmap));
     WriteJson(out, QJsonObject{{"ticks", o.Ticks},
                                {"waves", static_cast<qint64>(WaveList.Waves.size())},
                                {"points", static_cast<qint64>(WaveList.PointCount())}});

@@ -15,7 +15,7 @@ private slots:
         TReportForm form(texts);
         form.show();
         QCOMPARE(form.windowTitle(), QString("Отчет о результатах анализа"));
-        QCOMPARE(form.size(), QSize(409, 295));
+        QCOMPARE(form.size(), QSize(460, 295));
 
         const QString labels[] = {"Прочность всей \nсистемы охраны вцелом",
                                   "Стоимость устройств охраны \nиспользуемых в системе",
@@ -29,7 +29,7 @@ private slots:
             QVERIFY(form.Edits[i]->isReadOnly());
             QCOMPARE(form.Edits[i]->geometry(), QRect(312, 24, 89, 28));
             const QWidget* panel = form.Edits[i]->parentWidget();
-            QCOMPARE(panel->geometry(), QRect(0, 8 + 64 * i, 409, 59));
+            QCOMPARE(panel->geometry(), QRect(0, 8 + 64 * i, 460, 59));
             // No line of the label may run under the figure.
             for (const QString& line : labels[i].split('\n'))
                 QVERIFY(8 + QFontMetrics(form.Labels[i]->font()).horizontalAdvance(line.trimmed()) < 312);

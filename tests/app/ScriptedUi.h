@@ -5,8 +5,10 @@
 // reached through OnStatusLine and OnCaption.
 #include "platform/UiServices.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
+#include <QPdfWriter>
 #include <QStringList>
 
 #include <deque>
@@ -62,6 +64,27 @@ public:
         Reports.push_back(texts);
     }
     void ShowAbout() override { Calls << "about"; }
+    std::optional<int> AskChoice(const std::string& caption, const std::string& label,
+                                 const std::vector<std::string>&, int current) override
+    {
+        Calls << "choice " + q(caption) + " | " + q(label) + " " + QString::number(current);
+        return next(Choices, std::optional<int>());
+    }
+    // A confirmed print dialog prints to a PDF in memory, kept in Printed.
+    bool PrintDocument(const std::string& title, const std::function<void(QPagedPaintDevice&)>& paint) override
+    {
+        Calls << "print " + q(title);
+        if (!next(PrintAnswers, false))
+            return false;
+        QBuffer buffer(&Printed);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter printer(&buffer);
+        paint(printer);
+        return true;
+    }
+    std::deque<std::optional<int>> Choices;
+    std::deque<bool> PrintAnswers;
+    QByteArray Printed;
     // The user stops a long analysis, or skips its pictures, at the progress report with that
     // index (from 0), if set. PicturesShown keeps whether each report came while drawing.
     ProgressAnswer Progress(int32_t, int32_t, bool pictures) override

@@ -10,6 +10,11 @@ std::optional<std::string> UiServices::AskSaveFileName(const std::string&, const
 int32_t UiServices::SelectCatalogueModel(CatalogueFamily, int32_t current) { return current; }
 bool UiServices::RunProjectParametersDialog() { return false; }
 void UiServices::ShowReport(const ReportTexts&) {}
+std::optional<int> UiServices::AskChoice(const std::string&, const std::string&, const std::vector<std::string>&, int)
+{
+    return {};
+}
+bool UiServices::PrintDocument(const std::string&, const std::function<void(QPagedPaintDevice&)>&) { return false; }
 UiServices::ProgressAnswer UiServices::Progress(int32_t, int32_t, bool) { return ProgressAnswer::GoOn; }
 void UiServices::EndProgress() {}
 void UiServices::ShowAbout() {}

@@ -3,8 +3,12 @@
 // The desktop program installs its implementation; tests script one; without either the
 // headless default answers as a user who cancels everything would, and never waits.
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
+#include <vector>
+
+class QPagedPaintDevice;
 
 enum class CatalogueFamily { Motion, Perimeter, Glass };
 
@@ -34,6 +38,11 @@ public:
     // Modal windows of the shell. The parameters dialog returns true on OK.
     virtual bool RunProjectParametersDialog();
     virtual void ShowReport(const ReportTexts& texts);
+    // One item of a list (a combo box in a small dialog): its index, or none when cancelled.
+    virtual std::optional<int> AskChoice(const std::string& caption, const std::string& label,
+                                         const std::vector<std::string>& items, int current);
+    // The print dialog; on OK, paint draws the document on the printer chosen. False when cancelled.
+    virtual bool PrintDocument(const std::string& title, const std::function<void(QPagedPaintDevice&)>& paint);
     virtual void ShowAbout();
     // Blocking wait on the user-interface thread.
     virtual void Sleep(int milliseconds);

@@ -1,6 +1,7 @@
 #include "surface/DrawSurface.h"
 
 #include "platform/Checked.h"
+#include "surface/VectorPrimitives.h"
 
 #include <QPainter>
 #include <QPolygon>
@@ -106,6 +107,8 @@ void TDrawSurface::resizeBitmaps()
 
 void TDrawSurface::DrawPixel(int32_t x, int32_t y, TColor colour)
 {
+    if (Vector)
+        return VectorPixel(*Vector, x, y, colour);
     const int px = ToPixels(x), py = ToPixels(y);
     if (Alive() && FrontBitmap.valid(px, py))
         FrontBitmap.setPixel(px, py, toQColor(colour).rgb());
@@ -119,6 +122,8 @@ void TDrawSurface::DrawLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int 
 void TDrawSurface::DrawWideLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int style, TColor colour,
                                 int width)
 {
+    if (Vector)
+        return VectorLine(*Vector, QLineF(x1, y1, x2, y2), style, colour, width);
     const int px1 = ToPixels(x1), py1 = ToPixels(y1), px2 = ToPixels(x2), py2 = ToPixels(y2);
     Extend(px1, py1);
     Extend(px2, py2);
@@ -134,6 +139,8 @@ void TDrawSurface::DrawWideLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2, 
 void TDrawSurface::FillQuad(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t x3, int32_t y3, int32_t x4,
                             int32_t y4, TColor colour)
 {
+    if (Vector)
+        return VectorQuad(*Vector, QPolygonF({QPointF(x1, y1), QPointF(x2, y2), QPointF(x3, y3), QPointF(x4, y4)}), colour);
     const QPolygon quad({QPoint(ToPixels(x1), ToPixels(y1)), QPoint(ToPixels(x2), ToPixels(y2)),
                          QPoint(ToPixels(x3), ToPixels(y3)), QPoint(ToPixels(x4), ToPixels(y4))});
     for (const QPoint& pt : quad)
@@ -147,10 +154,20 @@ void TDrawSurface::FillQuad(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int3
     p.drawPolygon(quad);
 }
 
-void TDrawSurface::DrawSmallDot(int32_t x, int32_t y, TColor colour) { drawDisc(x, y, 3, colour); }
+void TDrawSurface::DrawSmallDot(int32_t x, int32_t y, TColor colour)
+{
+    if (Vector)
+        return VectorDisc(*Vector, x, y, 3, colour);
+    drawDisc(x, y, 3, colour);
+}
 
 // A dot of 5 plan units: its pixel radius shrinks with the scale.
-void TDrawSurface::DrawDot(int32_t x, int32_t y, TColor colour) { drawDisc(x, y, 5 / Scale, colour); }
+void TDrawSurface::DrawDot(int32_t x, int32_t y, TColor colour)
+{
+    if (Vector)
+        return VectorDisc(*Vector, x, y, 5, colour);
+    drawDisc(x, y, 5 / Scale, colour);
+}
 
 void TDrawSurface::drawDisc(int32_t x, int32_t y, int radius, TColor colour)
 {
@@ -167,6 +184,8 @@ void TDrawSurface::drawDisc(int32_t x, int32_t y, int radius, TColor colour)
 
 void TDrawSurface::DrawGripMark(int32_t x, int32_t y)
 {
+    if (Vector)
+        return; // deliberate: a document shows no selection
     const int px = ToPixels(x), py = ToPixels(y);
     Extend(px, py);
     penWidth_ = 4;

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <functional>
 
+class QPainter;
+
 // Whatever shows the surface (the canvas window's paint box). Registered only while it exists.
 class SurfaceView {
 public:
@@ -37,6 +39,9 @@ struct TDrawSurface {
     // Not persistent: the registered view, and a counter of growths for redraw restarts.
     SurfaceView* View = nullptr;
     uint32_t GrowthCount = 0;
+    // While set, the primitives draw on this painter in plan units and leave the bitmaps and the
+    // extent alone: the same DrawAll calls then give a vector picture for documents.
+    QPainter* Vector = nullptr;
 
     void InitSurface();
     void SetScale(uint8_t s);

@@ -1,4 +1,4 @@
-#include "Json.h"
+#include "export/Json.h"
 
 #include <QJsonDocument>
 

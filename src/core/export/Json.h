@@ -1,5 +1,5 @@
 #pragma once
-// JSON output of the command-line tool.
+// JSON output: indented UTF-8, as the command-line tool prints it.
 #include <QJsonObject>
 
 #include <iosfwd>

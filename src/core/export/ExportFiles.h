@@ -1,0 +1,23 @@
+#pragma once
+// Where the formats meet the files: the command-line tool and the menus choose a format and a
+// file, and the bytes are written whole with the file errors the user knows.
+#include "export/ReportData.h"
+
+#include <QByteArray>
+
+#include <optional>
+#include <string>
+
+enum class TPlanFormat { Png, Svg };
+enum class TReportFormat { Pdf, Csv };
+
+// The format a file name asks for by its extension, in either letter case; none for another.
+std::optional<TPlanFormat> PlanFormatOf(const std::string& path);
+std::optional<TReportFormat> ReportFormatOf(const std::string& path);
+
+// A PNG is drawn at pngScale (1, 2 or 4).
+void ExportPlan(const TPlanDocument& plan, TPlanFormat format, const std::string& path, uint8_t pngScale);
+// The whole report as PDF, or its bill of materials as CSV.
+void ExportReport(const TReportData& report, TReportFormat format, const std::string& path);
+
+void WriteFileBytes(const std::string& path, const QByteArray& bytes);

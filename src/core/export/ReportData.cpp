@@ -1,0 +1,31 @@
+#include "export/ReportData.h"
+
+#include "analysis/Pipeline.h"
+#include "analysis/Report.h"
+#include "export/PlanVector.h"
+
+TReportData AnalyseForReport(TAnalys& s, TPlanDocument& plan, const std::string& decimalSeparator,
+                             const QDateTime& made)
+{
+    TReportData r;
+    r.Project = plan.Project;
+    r.FileName = plan.FileName;
+    r.Made = made;
+
+    // A document shows no selection: a selected element would be drawn as its dotted outline.
+    ForEachListOrderB(plan, [](auto& list) { list.UnselectAll(); });
+    ResetAnalysis(s, plan);
+    std::vector<uint8_t> strengths;
+    TWeakSplit split;
+    const TTargetProgress onTarget = [&](int32_t, int32_t) { split.push_back(s.WeakElements.Count()); };
+    r.SystemStrength = RunAnalysis(s, plan, false, &strengths, {}, TAnalysisEngine::Fast, onTarget);
+    split.push_back(s.WeakElements.Count());
+
+    r.Targets = TargetRows(s, plan, strengths, split);
+    r.WeakElements.assign(s.WeakElements.begin(), s.WeakElements.end());
+    r.Marked = MarkedElements(plan);
+    r.Figures = PrepareReport(s, plan, decimalSeparator);
+    r.Bill = BillOfMaterials(plan);
+    r.Plan = PlanVectorPicture(plan);
+    return r;
+}

@@ -1,0 +1,34 @@
+#pragma once
+// One row per target of an analysis: the target, its strength and the weakest element of its
+// contours. A further figure per target (a column of the report) is one more field here, filled
+// in TargetRows.
+#include "analysis/AnalysisState.h"
+#include "document/PlanLists.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct TElementRef {
+    uint8_t Kind = 0;
+    int32_t Number = 0;
+    std::string Description;
+    uint8_t Strength = 0;
+};
+
+struct TTargetRow {
+    TElementRef Target;                 // Strength: the target's strength from the analysis
+    std::optional<TElementRef> Weakest; // none when no contour closes around the target
+};
+
+// Where each target's weak elements start in the analysis's list: the count of weak elements as
+// each target's turn began, then the count at the end.
+using TWeakSplit = std::vector<int32_t>;
+
+// The rows in target order. strengths and split come from the same run as s.
+std::vector<TTargetRow> TargetRows(const TAnalys& s, const TPlanLists& plan, const std::vector<uint8_t>& strengths,
+                                   const TWeakSplit& split);
+
+// The description of the plan element (kind, number); empty when there is none.
+std::string DescriptionOf(const TPlanLists& plan, uint8_t kind, int32_t number);

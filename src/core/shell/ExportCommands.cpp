@@ -1,0 +1,78 @@
+#include "shell/ExportCommands.h"
+
+#include "analysis/AnalysisState.h"
+#include "editor/Editor.h"
+#include "editor/EditorActions.h"
+#include "export/ExportFiles.h"
+#include "export/ReportPdf.h"
+#include "platform/UiServices.h"
+#include "shell/MainForm.h"
+
+#include <QDateTime>
+#include <QLocale>
+
+namespace {
+
+// The report of the plan on the canvas, which then shows the warning marks it found.
+TReportData CanvasReport()
+{
+    ApplyPages();
+    UnselectAllAndRedraw();
+    TReportData report =
+        AnalyseForReport(Analysis, Plan(), QLocale().decimalPoint().toStdString(), QDateTime::currentDateTime());
+    UnselectAllAndRedraw();
+    return report;
+}
+
+// Writes the file; a failure is told with the file's name, and the plan goes on as it was.
+template <class Write>
+void WriteTelling(const std::string& fileName, Write&& write)
+{
+    try {
+        write();
+    } catch (const std::runtime_error& e) {
+        Ui().ShowError(ExportFailureText(fileName, e.what()));
+    }
+}
+
+} // namespace
+
+std::string ExportFailureText(const std::string& fileName, const std::string& errorText)
+{
+    return "Не удалось записать файл " + fileName + ".\n" + errorText;
+}
+
+void ExportReportCommand()
+{
+    const std::optional<std::string> name = Ui().AskSaveFileName(ReportFileFilter, "pdf");
+    if (!name)
+        return;
+    const TReportData report = CanvasReport();
+    WriteTelling(*name, [&] { ExportReport(report, TReportFormat::Pdf, *name); });
+}
+
+void PrintReportCommand()
+{
+    const TReportData report = CanvasReport();
+    Ui().PrintDocument(Plan().DisplayName(), [&](QPagedPaintDevice& printer) { PaintReport(printer, report); });
+}
+
+void ExportPlanCommand()
+{
+    const std::optional<std::string> name = Ui().AskSaveFileName(PlanPictureFilter, "png");
+    if (!name)
+        return;
+    const TPlanFormat format = PlanFormatOf(*name).value_or(TPlanFormat::Png);
+    uint8_t scale = 1;
+    if (format == TPlanFormat::Png) {
+        const uint8_t scales[] = {1, 2, 4};
+        const int current = MainForm1.ScaleDown == 4 ? 2 : MainForm1.ScaleDown - 1;
+        const std::optional<int> chosen = Ui().AskChoice(PlanScaleCaption, "Масштаб:", {"1:1", "1:2", "1:4"}, current);
+        if (!chosen || *chosen < 0 || *chosen > 2)
+            return;
+        scale = scales[*chosen];
+    }
+    ApplyPages();
+    UnselectAllAndRedraw();
+    WriteTelling(*name, [&] { ExportPlan(Plan(), format, *name, scale); });
+}

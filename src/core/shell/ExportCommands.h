@@ -1,0 +1,20 @@
+#pragma once
+// The File menu's documents: the analysis report as PDF and on paper, and the plan as a picture.
+// Each runs the analysis afresh where it needs its figures, asks through Ui() and leaves the plan
+// as it was, apart from the warning marks the analysis sets. A file that cannot be written is
+// named in a message; nothing else changes.
+#include <string>
+
+inline constexpr const char* ReportFileFilter = "PDF|*.PDF";
+inline constexpr const char* PlanPictureFilter = "PNG|*.PNG|SVG|*.SVG";
+inline constexpr const char* PlanScaleCaption = "Экспорт плана";
+
+// "Экспорт отчёта в PDF…", and the report window's button.
+void ExportReportCommand();
+// "Печать отчёта…": the same pages through the print dialog.
+void PrintReportCommand();
+// "Экспорт плана…": PNG at a scale the user picks (1:1, 1:2, 1:4), or SVG.
+void ExportPlanCommand();
+
+// The message for a document that could not be written to fileName.
+std::string ExportFailureText(const std::string& fileName, const std::string& errorText);
