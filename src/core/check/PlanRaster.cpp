@@ -70,9 +70,11 @@ TPlanRaster::TPlanRaster(const TPlanLists& plan, const TAnalys& network, int64_t
     QPainter painter(&Blocked);
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setTransform(PlanToCells());
-    painter.setPen(QPen(Qt::white, 0));
+    // A body blocks the cells whose centres it covers.
+    painter.setPen(Qt::NoPen);
     painter.setBrush(Qt::white);
     ForEachSolid(plan, [&](const auto& e) { painter.drawPolygon(Outline(e)); });
+    painter.setPen(QPen(Qt::white, 0));
     // Lines one cell wide that touch corner to corner still part regions joined side to side.
     for (const TElRecord& e : network.Elements)
         painter.drawLine(QPoint(e.X1, e.Y1), QPoint(e.X2, e.Y2));
