@@ -3,11 +3,13 @@
 #include "analysis/Import.h"
 #include "analysis/Pipeline.h"
 #include "check/BarrierNetwork.h"
+#include "check/ElementNames.h"
 #include "check/PlanRaster.h"
 
 #include <QPainter>
 #include <QPolygon>
 
+#include <cmath>
 #include <set>
 
 namespace {
@@ -117,4 +119,19 @@ TCoverageMap CoverageMap(const TPlanLists& plan)
         if (labels[i] != 0 && rooms.contains(labels[i]))
             map.scanLine(static_cast<int>(i / w))[i % w] = cells.Reached(i) ? 1 : 2;
     return {map, cells.Raster.PlanToCells().inverted()};
+}
+
+std::string CoverageText(const std::vector<TTargetCoverage>& coverage, const std::string& decimalSeparator)
+{
+    std::string text;
+    for (const TTargetCoverage& c : coverage) {
+        text += ElementName(c.Target) + ": ";
+        if (c.Enclosed) {
+            const long tenths = std::lround(c.Percent() * 10);
+            text += std::to_string(tenths / 10) + decimalSeparator + std::to_string(tenths % 10) + " %\n";
+        } else {
+            text += "нет замкнутого контура\n";
+        }
+    }
+    return text;
 }

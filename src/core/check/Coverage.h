@@ -8,6 +8,7 @@
 #include <QTransform>
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 struct TTargetCoverage {
@@ -21,6 +22,10 @@ struct TTargetCoverage {
 
 // Protected objects, then control units, each in list order.
 std::vector<TTargetCoverage> TargetCoverage(const TPlanLists& plan);
+
+// One line per target for reports: "Охраняемый объект 1: 41,9 %" with the given decimal
+// separator, or "…: нет замкнутого контура".
+std::string CoverageText(const std::vector<TTargetCoverage>& coverage, const std::string& decimalSeparator);
 
 // The enclosed target rooms, cell by cell: a covered cell is 1, an uncovered one 2, any other
 // cell 0 (Format_Grayscale8); CellsToPlan places the picture on the plan.
