@@ -1,11 +1,13 @@
 #pragma once
-// The report window of the strength analysis: four figures, each under its label.
+// The report window of the strength analysis: four figures, each under its label, and the
+// detectors' coverage of each target's room.
 #include "platform/UiServices.h"
 
 #include <QDialog>
 
 class QLabel;
 class QLineEdit;
+class QPlainTextEdit;
 class QPushButton;
 
 class TReportForm : public QDialog {
@@ -16,4 +18,5 @@ public:
     QLabel* Labels[4] = {};
     QLineEdit* Edits[4] = {}; // Edit1 .. Edit4
     QPushButton* BitBtn1 = nullptr;
+    QPlainTextEdit* Coverage = nullptr; // the coverage per target, when the texts carry it
 };

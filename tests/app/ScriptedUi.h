@@ -33,6 +33,11 @@ public:
         if (OnStatusLine)
             OnStatusLine(repaintNow);
     }
+    void ShowPlanCheck() override
+    {
+        if (OnPlanCheck)
+            OnPlanCheck();
+    }
 
     Answer AskYesNoCancel(const std::string& text, const std::string& caption) override
     {
@@ -71,6 +76,7 @@ public:
 
     std::function<void(const std::string&)> OnCaption;
     std::function<void(bool)> OnStatusLine;
+    std::function<void()> OnPlanCheck;
 
     std::vector<std::string> Errors;
     std::vector<std::string> Captions;

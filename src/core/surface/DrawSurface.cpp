@@ -147,6 +147,15 @@ void TDrawSurface::FillQuad(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int3
     p.drawPolygon(quad);
 }
 
+void TDrawSurface::DrawPlanPicture(const QImage& picture, const QTransform& toPlan)
+{
+    if (!Alive())
+        return;
+    QPainter p(&FrontBitmap);
+    p.setTransform(toPlan * QTransform::fromScale(1.0 / Scale, 1.0 / Scale));
+    p.drawImage(0, 0, picture);
+}
+
 void TDrawSurface::DrawSmallDot(int32_t x, int32_t y, TColor colour) { drawDisc(x, y, 3, colour); }
 
 // A dot of 5 plan units: its pixel radius shrinks with the scale.
