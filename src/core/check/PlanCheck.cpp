@@ -31,9 +31,11 @@ bool ApplyFix(TPlanDocument& document, const TFinding& finding)
 
 int ApplyAllFixes(TPlanDocument& document)
 {
-    // A fix that leaves its finding in place changes nothing the second time, so this ends.
+    // A fix that leaves its finding in place changes nothing the second time, so this ends; the
+    // bound only guards against fixes that would undo each other.
+    constexpr int MaxFixes = 10000;
     int applied = 0;
-    for (bool changed = true; changed;) {
+    for (bool changed = true; changed && applied < MaxFixes;) {
         changed = false;
         for (const TFinding& f : CheckPlan(document))
             if (ApplyFix(document, f)) {
