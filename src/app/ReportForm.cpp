@@ -80,7 +80,7 @@ TReportForm::TReportForm(const ReportTexts& texts, QWidget* parent) : QDialog(pa
         Coverage = new QPlainTextEdit(lines, this);
         Coverage->setObjectName("CoverageText");
         Coverage->setReadOnly(true);
-        const int height = std::min(160, 8 + 16 * static_cast<int>(lines.count('\n') + 1));
+        const int height = std::min(160, 14 + 18 * static_cast<int>(lines.count('\n') + 1));
         Coverage->setGeometry(8, 284, 393, height);
         below = 284 + height + 8;
         setFixedSize(409, below + 31);

@@ -1,5 +1,6 @@
 // The plan check and the detection zones in the program's windows.
 #include "ProgramFixture.h"
+#include "ReportForm.h"
 #include "core/check/CheckPlans.h"
 #include "editor/DetectionZones.h"
 #include "shell/PlanCheckCommands.h"
@@ -70,6 +71,9 @@ private slots:
             PutPlan(Plan(), RoomWithDoor(false));
             PlanCheckCommand();
             p.form->grab().save(qEnvironmentVariable("KVARSEL_SHOTS") + "/check.png");
+            ReportTexts texts{"90", "1200", "0,1", "5", "Охраняемый объект 1: 41,9 %\nБлок управления 1: нет замкнутого контура\n"};
+            TReportForm report(texts);
+            report.grab().save(qEnvironmentVariable("KVARSEL_SHOTS") + "/report.png");
         }
     }
 };
