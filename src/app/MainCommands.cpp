@@ -6,6 +6,8 @@
 #include "shell/EditCommands.h"
 #include "shell/ExportCommands.h"
 #include "shell/Help.h"
+#include "shell/PlanCheckCommands.h"
+#include "editor/DetectionZones.h"
 #include "shell/ProjectCommands.h"
 
 TMainCommands ProgramCommands()
@@ -26,6 +28,8 @@ TMainCommands ProgramCommands()
     c.ProjectParameters = ProjectParametersCommand;
     c.StrengthAnalysis = StrengthAnalysisCommand;
     c.WaveDisplay = WaveDisplayCommand;
+    c.PlanCheck = PlanCheckCommand;
+    c.DetectionZones = DetectionZonesCommand;
     c.EditMode = EditModeCommand;
     c.Help = HelpCommand;
     c.About = AboutCommand;

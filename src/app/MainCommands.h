@@ -20,6 +20,8 @@ struct TMainCommands {
     void (*ProjectParameters)() = nullptr; // AddParamButton, "&Дополнительные параметры"
     void (*StrengthAnalysis)() = nullptr; // ShowDurabBtn, "Анализ прочности"
     void (*WaveDisplay)() = nullptr;      // RunButton, "Проверка утановки детекторов"
+    void (*PlanCheck)() = nullptr;        // "Проверка плана", F7
+    void (*DetectionZones)() = nullptr;   // "Зоны обнаружения", a check item
     void (*EditMode)() = nullptr;         // StopButton
     void (*Help)() = nullptr;             // ToolButton5, "Справка"
     void (*About)() = nullptr;            // ToolButton3, "О программе"

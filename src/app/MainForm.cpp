@@ -9,6 +9,7 @@
 #include "document/ProjectInfo.h"
 #include "shell/EditCommands.h"
 #include "shell/RecentFiles.h"
+#include "editor/DetectionZones.h"
 #include "editor/StatusLine.h"
 
 #include <QAbstractButton>
@@ -75,6 +76,7 @@ void TMainForm1::Render()
 void TMainForm1::renderPlanState()
 {
     showProgress_->setChecked(MainForm1.ShowAnalysisProgress);
+    detectionZones_->setChecked(DetectionZonesShown());
     undoAction_->setText(QString::fromStdString(UndoMenuText()));
     undoAction_->setEnabled(commands_.Undo && UndoAvailable());
     redoAction_->setText(QString::fromStdString(RedoMenuText()));

@@ -2,6 +2,7 @@
 // The MDI frame window: menu, three tool bars, status bar and timers. It shows the core record
 // MainForm1 and hands every command to a core function through RunUserAction.
 #include "MainCommands.h"
+#include "PlanCheckDock.h"
 #include "SelectFormView.h"
 #include "ShowForm.h"
 #include "shell/MainForm.h"
@@ -36,6 +37,10 @@ public:
     void StatusLineChanged(bool repaintNow);
     // The canvas window's caption is the project name.
     void SetCanvasCaption(const QString& caption);
+    // Opens the list of the plan check's findings, or shows it afresh.
+    void ShowPlanCheck();
+    // Scrolls the canvas so that the plan area (plan units) is in view.
+    void ScrollCanvasTo(const QRect& planArea);
 
     QMdiArea* MdiArea() const { return mdiArea_; }
     QMdiSubWindow* PaletteWindow() const { return palette_; }
@@ -85,6 +90,8 @@ private:
     QMenu* recentMenu_ = nullptr;
     QMenu* viewMenu_ = nullptr; // the zoom commands, enabled with the scale buttons
     QAction* showProgress_ = nullptr;
+    QAction* detectionZones_ = nullptr;
+    QPointer<TPlanCheckDock> planCheck_;
     QToolBar* toolBar1_ = nullptr;
     QToolBar* toolBar2_ = nullptr;
     QToolBar* toolBar3_ = nullptr;

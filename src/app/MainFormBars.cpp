@@ -135,6 +135,12 @@ void TMainForm1::createMenuAndBars()
     QAction* params = addCommand(setup, "&Дополнительные параметры", "Дополнительные параметры", c.ProjectParameters);
     addCommand(analysis, "Анализ прочности", "Выполнить анализ\nпрочности системы", c.StrengthAnalysis);
     addCommand(analysis, "Проверка утановки детекторов", "Показать волновое распределение", c.WaveDisplay);
+    addCommand(analysis, "Проверка плана", "Найти в чертеже ошибки, искажающие анализ", c.PlanCheck)
+        ->setShortcut(QKeySequence(Qt::Key_F7));
+    detectionZones_ = addCommand(analysis, "Зоны обнаружения", "Показать, какую часть помещений видят детекторы",
+                                 c.DetectionZones);
+    detectionZones_->setObjectName("DetectionZonesAction");
+    detectionZones_->setCheckable(true);
     analysis->addSeparator();
     showProgress_ = addCommand(analysis, "Показывать ход анализа", "Рисовать сеть и контуры по ходу анализа",
                                c.ShowAnalysisProgress);

@@ -177,3 +177,26 @@ void QtUiServices::CaptionChanged(const std::string& caption)
     if (mainForm_)
         mainForm_->SetCanvasCaption(QString::fromStdString(caption));
 }
+
+bool QtUiServices::GoOnDespiteFindings(const std::string& text)
+{
+    QMessageBox box(QMessageBox::Warning, "Проверка плана", QString::fromStdString(text), QMessageBox::NoButton,
+                    owner());
+    QPushButton* goOn = box.addButton("Продолжить анализ", QMessageBox::AcceptRole);
+    box.addButton("Показать замечания", QMessageBox::RejectRole);
+    box.setDefaultButton(goOn);
+    box.exec();
+    return box.clickedButton() == goOn;
+}
+
+void QtUiServices::ShowPlanCheck()
+{
+    if (mainForm_)
+        mainForm_->ShowPlanCheck();
+}
+
+void QtUiServices::ScrollToPlanArea(int32_t x1, int32_t y1, int32_t x2, int32_t y2)
+{
+    if (mainForm_)
+        mainForm_->ScrollCanvasTo(QRect(QPoint(x1, y1), QPoint(x2, y2)));
+}

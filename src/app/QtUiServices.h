@@ -31,6 +31,9 @@ public:
     void SetBusyCursor(bool busy) override;
     void StatusLineChanged(bool repaintNow) override;
     void CaptionChanged(const std::string& caption) override;
+    bool GoOnDespiteFindings(const std::string& text) override;
+    void ShowPlanCheck() override;
+    void ScrollToPlanArea(int32_t x1, int32_t y1, int32_t x2, int32_t y2) override;
 
 private:
     QWidget* owner() const;

@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
@@ -70,9 +71,24 @@ TReportForm::TReportForm(const ReportTexts& texts, QWidget* parent) : QDialog(pa
         Units[i]->setGeometry(406, 24, 50, 28);
     }
 
+    // The coverage, when given, goes between the figures and the button.
+    int below = 264;
+    if (!texts.Coverage.empty()) {
+        const QString lines = QString::fromStdString(texts.Coverage).trimmed();
+        auto* title = new QLabel("Охват помещений детекторами движения", this);
+        title->setObjectName("CoverageLabel");
+        title->setGeometry(8, 264, 393, 18);
+        Coverage = new QPlainTextEdit(lines, this);
+        Coverage->setObjectName("CoverageText");
+        Coverage->setReadOnly(true);
+        const int height = std::min(160, 14 + 18 * static_cast<int>(lines.count('\n') + 1));
+        Coverage->setGeometry(8, 284, 393, height);
+        below = 284 + height + 8;
+        setFixedSize(409, below + 31);
+    }
     BitBtn1 = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), "OK", this);
     BitBtn1->setObjectName("BitBtn1");
-    BitBtn1->setGeometry(160, 264, 97, 25);
+    BitBtn1->setGeometry(160, below, 97, 25);
     BitBtn1->setDefault(true);
     connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
 

@@ -1,12 +1,14 @@
 #pragma once
 // The report window of the strength analysis: four figures, each under its label with its unit
-// beside it, and a button that saves the whole report as PDF.
+// beside it, the detectors' coverage of each target's room, and a button that saves the whole
+// report as PDF.
 #include "platform/UiServices.h"
 
 #include <QDialog>
 
 class QLabel;
 class QLineEdit;
+class QPlainTextEdit;
 class QPushButton;
 
 class TReportForm : public QDialog {
@@ -19,4 +21,5 @@ public:
     QLabel* Units[4] = {};
     QPushButton* BitBtn1 = nullptr;
     QPushButton* PdfButton = nullptr;
+    QPlainTextEdit* Coverage = nullptr; // the coverage per target, when the texts carry it
 };

@@ -24,6 +24,10 @@
       "print the analysis network built from the plan up to a stage (default join) as JSON")       \
     X("analyze", RunAnalyze, "<file.skv> [--format json|text]",                                     \
       "run the strength analysis; print target strengths, report, weak and marked elements")      \
+    X("check", RunCheck, "<file.skv> [--fix -o <out.skv>]",                                        \
+      "check the plan for drawing slips; print the findings as JSON (--fix: write the fixed plan)")  \
+    X("coverage", RunCoverage, "<file.skv>",                                                        \
+      "print the share of each target's room that the motion detectors see, as JSON")            \
     X("report", RunReport, "<file.skv> -o <out.pdf|out.csv>",                                       \
       "run the strength analysis; write the report as PDF or its bill of materials as CSV")      \
     /* end of the table */

@@ -47,6 +47,7 @@ public:
             form->SetCanvasCaption(QString::fromStdString(caption));
         };
         ui.OnStatusLine = [this](bool repaintNow) { form->StatusLineChanged(repaintNow); };
+        ui.OnPlanCheck = [this] { form->ShowPlanCheck(); };
         MainForm1.Timer1.Enabled = false; // the second stage runs below, without the splash
         form->TimersChanged();
         form->resize(900, 700);
@@ -66,6 +67,7 @@ public:
             form->close();
         ui.OnCaption = nullptr;
         ui.OnStatusLine = nullptr;
+        ui.OnPlanCheck = nullptr;
     }
 
     template <class W = QWidget>

@@ -35,6 +35,11 @@ public:
         if (OnStatusLine)
             OnStatusLine(repaintNow);
     }
+    void ShowPlanCheck() override
+    {
+        if (OnPlanCheck)
+            OnPlanCheck();
+    }
 
     Answer AskYesNoCancel(const std::string& text, const std::string& caption) override
     {
@@ -104,6 +109,7 @@ public:
 
     std::function<void(const std::string&)> OnCaption;
     std::function<void(bool)> OnStatusLine;
+    std::function<void()> OnPlanCheck;
 
     std::vector<std::string> Errors;
     std::vector<std::string> Captions;

@@ -3,6 +3,9 @@
 // exactly when they share an end point.
 #include "analysis/AnalysisState.h"
 
+// End points closer than this are joined into one.
+inline constexpr int32_t JoinTolerance = 12;
+
 // Splits an element where an end point of another element lies on it.
 void SplitTouching(TAnalys& s);
 // Splits both of two crossing elements at the crossing point.

@@ -1,6 +1,7 @@
 #pragma once
 // The editor state: the plan being edited, the key flags and the rubber band.
 #include "document/PlanDocument.h"
+#include "editor/DetectionZones.h"
 #include "model/QuadGeometry.h"
 
 #include <cstdint>
@@ -22,6 +23,7 @@ struct TEditor {
     TBandRect BandRect;
     // The name of the step the press in progress makes, once it has made a change.
     const char* PressStep = nullptr;
+    TDetectionZones Zones;
 
     TSnap Snap() const { return CtrlHeld ? TSnap::Free : TSnap::Grid; }
 };

@@ -6,7 +6,13 @@
 #include "platform/Text.h"
 #include "surface/DrawSurface.h"
 
-void RedrawAll() { RedrawPlan(Plan(), DrawBand); }
+void RedrawAll()
+{
+    RedrawPlan(Plan(), [] {
+        Editor.Zones.Draw(Plan());
+        DrawBand();
+    });
+}
 
 void UnselectAllAndRedraw()
 {

@@ -140,6 +140,14 @@ public:
         ForgetGrip();
     }
 
+    // Removes the element with that number; the others keep their order and numbers.
+    void Remove(int32_t number)
+    {
+        if (GripElement && GripElement->Number == number)
+            ForgetGrip();
+        std::erase_if(Items, [number](const auto& e) { return e->Number == number; });
+    }
+
     // The others keep their order and numbers; Count is not lowered.
     void DeleteSelected()
     {

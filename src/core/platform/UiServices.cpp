@@ -22,6 +22,9 @@ void UiServices::Sleep(int) {}
 void UiServices::SetBusyCursor(bool) {}
 void UiServices::StatusLineChanged(bool) {}
 void UiServices::CaptionChanged(const std::string&) {}
+bool UiServices::GoOnDespiteFindings(const std::string&) { return true; }
+void UiServices::ShowPlanCheck() {}
+void UiServices::ScrollToPlanArea(int32_t, int32_t, int32_t, int32_t) {}
 
 namespace {
 UiServices headless;

@@ -15,6 +15,8 @@ enum class CatalogueFamily { Motion, Perimeter, Glass };
 // The texts of the four figures of the analysis report.
 struct ReportTexts {
     std::string Edit1, Edit2, Edit3, Edit4;
+    // The detectors' coverage per target, a line each; empty when not computed.
+    std::string Coverage;
 };
 
 class UiServices {
@@ -56,6 +58,13 @@ public:
     virtual void EndProgress();
     // The canvas caption (the project name) changed.
     virtual void CaptionChanged(const std::string& caption);
+    // The plan check found something before an analysis: true to go on with the analysis,
+    // false to see the findings instead. The headless default goes on.
+    virtual bool GoOnDespiteFindings(const std::string& text);
+    // The list of the plan check's findings changed: show it.
+    virtual void ShowPlanCheck();
+    // Bring the plan area (plan units) into view on the canvas.
+    virtual void ScrollToPlanArea(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
 };
 
 // The services in use; never null.

@@ -2,12 +2,14 @@
 
 #include "analysis/Pipeline.h"
 #include "analysis/Report.h"
+#include "check/Coverage.h"
 #include "editor/Editor.h"
 #include "editor/EditorActions.h"
 #include "editor/SForm.h"
 #include "platform/UiServices.h"
 #include "shell/DisplayModes.h"
 #include "shell/MainForm.h"
+#include "shell/PlanCheckCommands.h"
 #include "editor/StatusLine.h"
 
 #include <QLocale>
@@ -95,6 +97,8 @@ bool RunStoppable(bool& show)
 void StrengthAnalysisCommand()
 {
     ApplyPages();
+    if (!CheckBeforeAnalysis())
+        return;
     TAnalysisModeGuard guard;
     MainForm1.ModeButtonDown = TModeButton::ShowDurabBtn;
     MainForm1.ToolBar3Enabled = false;
@@ -110,7 +114,11 @@ void StrengthAnalysisCommand()
         PutMessageOnStateline(AnalysisStoppedText);
         return;
     }
-    ShowReport(Analysis, Plan(), QLocale().decimalPoint().toStdString(), PutMessageOnStateline);
+    const std::string separator = QLocale().decimalPoint().toStdString();
+    if (std::optional<ReportTexts> texts = PrepareReport(Analysis, Plan(), separator, PutMessageOnStateline)) {
+        texts->Coverage = CoverageText(TargetCoverage(Plan()), separator);
+        Ui().ShowReport(*texts);
+    }
 
     SelectForm.DeviceEditMode.SetDown();
     SelectForm.RoomEditMode.SetDown();

@@ -154,6 +154,15 @@ void TDrawSurface::FillQuad(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int3
     p.drawPolygon(quad);
 }
 
+void TDrawSurface::DrawPlanPicture(const QImage& picture, const QTransform& toPlan)
+{
+    if (!Alive() || Vector)
+        return;
+    QPainter p(&FrontBitmap);
+    p.setTransform(toPlan * QTransform::fromScale(1.0 / Scale, 1.0 / Scale));
+    p.drawImage(0, 0, picture);
+}
+
 void TDrawSurface::DrawSmallDot(int32_t x, int32_t y, TColor colour)
 {
     if (Vector)

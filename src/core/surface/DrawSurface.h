@@ -5,6 +5,7 @@
 #include "surface/Colour.h"
 
 #include <QImage>
+#include <QTransform>
 #include <cstdint>
 #include <functional>
 
@@ -58,6 +59,8 @@ struct TDrawSurface {
     void DrawWideLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int style, TColor colour, int width);
     void FillQuad(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t x3, int32_t y3, int32_t x4, int32_t y4,
                   TColor colour);
+    // A picture laid over the plan: toPlan maps its pixels to plan units. Its alpha is kept.
+    void DrawPlanPicture(const QImage& picture, const QTransform& toPlan);
     void DrawSmallDot(int32_t x, int32_t y, TColor colour);
     void DrawDot(int32_t x, int32_t y, TColor colour);
     void DrawGripMark(int32_t x, int32_t y);

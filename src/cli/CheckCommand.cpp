@@ -1,0 +1,54 @@
+// check: the plan check of a project file as JSON; with --fix, the fixed plan to a new file.
+#include "Commands.h"
+#include "Json.h"
+#include "Options.h"
+#include "PlanInput.h"
+
+#include "check/PlanCheck.h"
+#include "project/PlanFile.h"
+
+#include <QJsonArray>
+
+#include <algorithm>
+
+namespace {
+
+QJsonArray FindingsJson(const std::vector<TFinding>& findings)
+{
+    QJsonArray list;
+    for (const TFinding& f : findings) {
+        QJsonArray elements;
+        for (const TElementRef& e : f.Elements)
+            elements.append(QJsonObject{{"Kind", e.Kind}, {"Number", e.Number}});
+        list.append(QJsonObject{{"Kind", FindingKindId(f.Kind)},
+                                {"Text", JsonText(f.Text)},
+                                {"Elements", elements},
+                                {"Fix", f.Fix ? QJsonValue(JsonText(f.Fix->Name)) : QJsonValue()}});
+    }
+    return list;
+}
+
+} // namespace
+
+int RunCheck(const TCliArgs& given, std::ostream& out)
+{
+    TCliArgs args = given;
+    const auto flag = std::ranges::find(args, std::string("--fix"));
+    const bool fix = flag != args.end();
+    if (fix)
+        args.erase(flag);
+    const TCliOptions options = ParseOptions(args, {"-o"});
+    RequireArgCount(options.Positional, 1, 1);
+    if (fix != options.Value("-o").has_value())
+        throw UsageError("--fix and -o go together");
+
+    const auto plan = LoadPlanInput(options.Positional[0]);
+    QJsonObject result{{"Findings", FindingsJson(CheckPlan(*plan))}};
+    if (fix) {
+        result["FixesApplied"] = ApplyAllFixes(*plan);
+        result["Remaining"] = FindingsJson(CheckPlan(*plan));
+        SaveProject(*plan, options.Required("-o"));
+    }
+    WriteJson(out, result);
+    return 0;
+}

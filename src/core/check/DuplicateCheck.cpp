@@ -1,0 +1,44 @@
+// Two elements of one kind on the same corners, in whatever order: one hides the other, and the
+// analysis counts both. The fix removes the later one.
+#include "check/Checks.h"
+#include "check/ElementNames.h"
+
+#include <algorithm>
+#include <array>
+#include <utility>
+
+namespace {
+
+template <class E>
+std::array<std::pair<int32_t, int32_t>, 4> CornerSet(const E& e)
+{
+    std::array<std::pair<int32_t, int32_t>, 4> set;
+    for (int i = 0; i < 4; ++i)
+        set[i] = {e.Corners[i].X, e.Corners[i].Y};
+    std::ranges::sort(set);
+    return set;
+}
+
+} // namespace
+
+void FindDuplicates(const TPlanLists& plan, TFindings& out)
+{
+    ForEachListOrderB(plan, [&](const auto& list) {
+        using List = std::decay_t<decltype(list)>;
+        const auto elements = list.Elements();
+        for (std::size_t j = 1; j < list.Size(); ++j) {
+            for (std::size_t i = 0; i < j; ++i) {
+                if (CornerSet(elements[i]) != CornerSet(elements[j]))
+                    continue;
+                const TElementRef later{List::KindCode, elements[j].Number}, first{List::KindCode, elements[i].Number};
+                out.push_back({TFindingKind::Duplicate,
+                               ElementName(later) + " лежит на тех же углах, что и " + ElementName(first),
+                               {later, first},
+                               TFix{"удаление дубликата", [later](TPlanLists& p) {
+                                        ForListOfKind(p, later.Kind, [&](auto& l) { l.Remove(later.Number); });
+                                    }}});
+                break;
+            }
+        }
+    });
+}

@@ -1,0 +1,71 @@
+#include "shell/PlanCheckCommands.h"
+
+#include "check/PlanCheck.h"
+#include "editor/Editor.h"
+#include "editor/EditorActions.h"
+#include "platform/UiServices.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace {
+
+// The list shown in the main window.
+std::vector<TFinding> shown;
+
+void Refresh()
+{
+    shown = CheckPlan(Plan());
+    Ui().ShowPlanCheck();
+}
+
+} // namespace
+
+const std::vector<TFinding>& PlanCheckFindings() { return shown; }
+
+void PlanCheckCommand() { Refresh(); }
+
+void SelectFindingCommand(std::size_t index)
+{
+    if (index >= shown.size())
+        return;
+    ApplyPages();
+    ForEachListOrderB(Plan(), [](auto& list) { list.UnselectAll(); });
+    int32_t x1 = std::numeric_limits<int32_t>::max(), y1 = x1;
+    int32_t x2 = std::numeric_limits<int32_t>::min(), y2 = x2;
+    for (const TElementRef& ref : shown[index].Elements)
+        ForListOfKind(Plan(), ref.Kind, [&](auto& list) {
+            if (auto* e = list.Find(ref.Number)) {
+                e->Selected = true;
+                for (const TCornerEdge& c : e->Corners)
+                    x1 = std::min(x1, c.X), y1 = std::min(y1, c.Y), x2 = std::max(x2, c.X), y2 = std::max(y2, c.Y);
+            }
+        });
+    FillPages();
+    RedrawAll();
+    if (x1 <= x2)
+        Ui().ScrollToPlanArea(x1, y1, x2, y2);
+}
+
+void FixFindingCommand(std::size_t index)
+{
+    if (index >= shown.size())
+        return;
+    ApplyPages();
+    if (ApplyFix(Plan(), shown[index]))
+        AfterHistoryStep();
+    Refresh();
+}
+
+bool CheckBeforeAnalysis()
+{
+    std::vector<TFinding> findings = CheckPlan(Plan());
+    if (findings.empty())
+        return true;
+    if (Ui().GoOnDespiteFindings("Проверка плана нашла замечаний: " + std::to_string(findings.size()) +
+                                 ". Результаты анализа могут не отвечать замыслу."))
+        return true;
+    shown = std::move(findings);
+    Ui().ShowPlanCheck();
+    return false;
+}
