@@ -39,9 +39,10 @@ QRect LoadOffice(int rooms)
     WaveList.Waves.clear();
     DrawSurface.InitSurface();
     const int32_t extent = PutOfficeFloor(Plan(), rooms);
-    UnselectAllAndRedraw();
     const QRect window(std::max(0, extent / 2 - WindowWidth / 2), std::max(0, extent / 2 - WindowHeight / 2),
                        WindowWidth, WindowHeight);
+    DrawSurface.ShowWindow(window);
+    UnselectAllAndRedraw();
     return window;
 }
 

@@ -57,10 +57,7 @@ QImage DrawPlan(const TRenderOptions& o)
     DrawSurface.InitSurface();
     DrawSurface.SetScale(o.Scale);
     const auto plan = PreparePlan(o);
-    DrawSurface.ClearBack();
-    DrawSurface.DrawBackground(GridColour);
-    RedrawPlan(*plan);
-    return DrawSurface.FrontBitmap;
+    return WholePlanPicture(*plan);
 }
 
 } // namespace
