@@ -67,6 +67,9 @@ struct TDrawSurface {
     void Unlimit() { limit_ = QRect(); }
     // What the back holds beyond the grid (the still plan of the wave display); empty for the grid.
     std::function<void()> BackPass;
+    // True when nothing within reach plan units of (x, y) could grow the extent or be seen, so a
+    // costly picture there may be skipped.
+    bool Unseen(int32_t x, int32_t y, int32_t reach) const;
     // The colour of a pixel of the extent, white where the window does not reach.
     QRgb PixelAt(int x, int y) const;
 

@@ -59,3 +59,14 @@ void TDrawSurface::redrawBack(const QRect& rect)
     }
     Unlimit();
 }
+
+bool TDrawSurface::Unseen(int32_t x, int32_t y, int32_t reach) const
+{
+    const auto pixels = [&](int64_t v) { return v / Scale; };
+    const int64_t left = pixels(int64_t{x} - reach), right = pixels(int64_t{x} + reach);
+    const int64_t top = pixels(int64_t{y} - reach), bottom = pixels(int64_t{y} + reach);
+    const bool grows = left < MinX || top < MinY || (right > PixelWidth && PixelWidth < MaxPixels) ||
+                       (bottom > PixelHeight && PixelHeight < MaxPixels);
+    const QRect area = drawable().adjusted(-8, -8, 8, 8);
+    return !grows && (right < area.left() || left > area.right() || bottom < area.top() || top > area.bottom());
+}
