@@ -26,9 +26,10 @@ TPaintBox::TPaintBox(TShowForm1& form) : form_(form)
 
 void TPaintBox::SetPaintSize(int width, int height) { resize(width, height); }
 
-void TPaintBox::PresentImage(const QImage& front, const QRect& rect)
+void TPaintBox::PresentImage(const QImage& front, QPoint origin, const QRect& rect)
 {
     shown_ = front;
+    shownOrigin_ = origin;
     if (painting_)
         return;
     // Shown at once: a long command (the analysis) presents pictures while it blocks the loop.
@@ -39,16 +40,15 @@ void TPaintBox::PresentImage(const QImage& front, const QRect& rect)
 
 void TPaintBox::paintEvent(QPaintEvent* event)
 {
-    // During the wave display the timer presents the picture itself; a paint only shows it.
-    if (!presenting_ && !WaveDisplayRunning(MainForm1)) {
+    if (!presenting_) {
         painting_ = true;
         try {
-            if (DrawSurface.View == this) {
-                const QScrollArea& box = *form_.ScrollBox1;
-                DrawSurface.Extend(box.horizontalScrollBar()->value() + box.width(),
-                                   box.verticalScrollBar()->value() + box.height());
-            }
-            RedrawAll();
+            // During the wave display the timer presents the picture itself; a paint only shows it.
+            const bool waves = WaveDisplayRunning(MainForm1);
+            if (DrawSurface.View == this)
+                followScrollBox(!waves);
+            if (!waves)
+                RedrawAll();
             failing_ = false;
         } catch (const rt::RunError& e) {
             // A plan that cannot be drawn fails at every paint; say so once, not after every box.
@@ -60,7 +60,19 @@ void TPaintBox::paintEvent(QPaintEvent* event)
     }
     QPainter p(this);
     p.fillRect(event->rect(), Qt::white);
-    p.drawImage(event->rect(), shown_, event->rect());
+    p.setClipRect(event->rect());
+    p.drawImage(shownOrigin_, shown_);
+}
+
+// The surface keeps pixels only for the part of the paint box that the scroll box shows.
+void TPaintBox::followScrollBox(bool grow)
+{
+    const QScrollArea& box = *form_.ScrollBox1;
+    const QPoint scrolled(box.horizontalScrollBar()->value(), box.verticalScrollBar()->value());
+    if (grow)
+        DrawSurface.Extend(scrolled.x() + box.width(), scrolled.y() + box.height());
+    if (!box.viewport()->size().isEmpty())
+        DrawSurface.ShowWindow(QRect(scrolled, box.viewport()->size()));
 }
 
 void TPaintBox::mousePressEvent(QMouseEvent* event)

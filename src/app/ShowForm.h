@@ -20,13 +20,14 @@ inline constexpr int ShowFormWidth = 280;
 inline constexpr int ShowFormHeight = 214;
 inline constexpr const char* ShowFormPlacementSection = "ShowFormPosition";
 
-// The paint box: as large as the surface, it shows the picture the surface last presented.
+// The paint box: as large as the surface's extent, it shows the window the surface last
+// presented and tells the surface which part of it the scroll box shows.
 class TPaintBox : public QWidget, public SurfaceView {
 public:
     explicit TPaintBox(TShowForm1& form);
 
     void SetPaintSize(int width, int height) override;
-    void PresentImage(const QImage& front, const QRect& rect) override;
+    void PresentImage(const QImage& front, QPoint origin, const QRect& rect) override;
     const QImage& Shown() const { return shown_; }
 
 protected:
@@ -36,8 +37,11 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    void followScrollBox(bool grow);
+
     TShowForm1& form_;
     QImage shown_;
+    QPoint shownOrigin_; // the paint box pixel of shown_'s top left
     bool painting_ = false;   // inside our own paint: a present needs no second paint
     bool presenting_ = false; // painting what was just presented: no redraw from the lists
     bool failing_ = false;    // the last redraw failed: its error was reported already

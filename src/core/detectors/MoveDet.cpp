@@ -26,6 +26,10 @@ void TMoveDet1::UpdateDescription()
 
 void TMoveDet1::DrawViewArc(TPlanPoint s, TPlanPoint t, int32_t h, TColor colour)
 {
+    // The arc stays within about 25 units of the detector; its sweep is the cost of a redraw of a
+    // large plan, so an arc out of sight is not swept (unless it would fail: s on t).
+    if ((s.X != t.X || s.Y != t.Y) && DrawSurface.Unseen(s.X, s.Y, 60))
+        return;
     for (const TViewTick& tick : ViewArcTicks(s, t, h))
         DrawSurface.DrawLine(tick.From.X, tick.From.Y, tick.To.X, tick.To.Y, psDot, colour);
 }

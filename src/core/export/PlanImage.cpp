@@ -32,11 +32,7 @@ QImage PlanBitmap(const TPlanLists& plan, uint8_t scale)
     TSurfaceSwap swap;
     DrawSurface.InitSurface();
     DrawSurface.SetScale(scale);
-    RedrawPlan(plan); // grows the surface to the plan
-    DrawSurface.ClearBack();
-    DrawSurface.DrawBackground(GridColour);
-    RedrawPlan(plan);
-    return DrawSurface.FrontBitmap;
+    return WholePlanPicture(plan);
 }
 
 QByteArray PngBytes(const QImage& image)

@@ -2,6 +2,7 @@
 
 #include "editor/Editor.h"
 #include "editor/EditorActions.h"
+#include "document/PlanPicture.h"
 #include "editor/SForm.h"
 #include "platform/Errors.h"
 #include "shell/MainForm.h"
@@ -14,6 +15,8 @@ void WaveDisplayCommand()
     MainForm1.ToolBar3Enabled = false;
     UnselectAllAndRedraw();
     DrawSurface.SaveToBack();
+    // The still plan is the back now: a scrolled window draws it again where it was not kept.
+    DrawSurface.BackPass = [] { DrawPlanElements(Plan()); };
     MainForm1.RunTimer.Enabled = true;
     SelectForm.DeviceEditMode.SetDown();
     SelectForm.RoomEditMode.SetDown();
@@ -25,6 +28,7 @@ void EditModeCommand()
     MainForm1.ModeButtonDown = TModeButton::StopButton;
     MainForm1.ToolBar3Enabled = true;
     MainForm1.RunTimer.Enabled = false;
+    DrawSurface.BackPass = {};
     DrawSurface.ClearBack();
     DrawSurface.DrawBackground(GridColour);
     RedrawAll();

@@ -2,10 +2,14 @@
 // The one drawing surface: front and back bitmaps, the scale, the background grid and the
 // primitives. Callers pass plan units; the surface divides by the scale and grows to fit, up to
 // MaxPixels a side: what lies beyond is clipped, so memory and time never follow a coordinate.
+// The extent is logical: the bitmaps hold only a window of it (the whole extent unless a view
+// asks for less), and a primitive outside the window costs its growth check only.
 #include "surface/Colour.h"
 
 #include <QImage>
+#include <QRect>
 #include <QTransform>
+
 #include <cstdint>
 #include <functional>
 
@@ -16,7 +20,8 @@ class SurfaceView {
 public:
     virtual ~SurfaceView() = default;
     virtual void SetPaintSize(int width, int height) = 0;
-    virtual void PresentImage(const QImage& front, const QRect& rect) = 0;
+    // front holds the window's pixels, its top left pixel at origin; rect is in surface pixels.
+    virtual void PresentImage(const QImage& front, QPoint origin, const QRect& rect) = 0;
 };
 
 struct TValidRect {
@@ -24,8 +29,8 @@ struct TValidRect {
 };
 
 struct TDrawSurface {
-    // Two bitmaps of 5500 x 5500 hold about 240 MB; a floor of 10,600 plan units shows whole
-    // from scale 2 on.
+    // A floor of 10,600 plan units shows whole from scale 2 on. Kept whole, two bitmaps of
+    // 5500 x 5500 hold about 240 MB; a window keeps only its own pixels.
     static constexpr int32_t MaxPixels = 5500;
 
     QImage FrontBitmap;
@@ -36,6 +41,9 @@ struct TDrawSurface {
     int32_t MinX = 1, MinY = 1;
     int32_t PixelWidth = 5, PixelHeight = 5;
     uint8_t Scale = 1;
+    // The pixels the bitmaps hold, in surface pixels; the whole extent while FollowsExtent.
+    QRect Window{0, 0, 5, 5};
+    bool FollowsExtent = true;
 
     // Not persistent: the registered view, and a counter of growths for redraw restarts.
     SurfaceView* View = nullptr;
@@ -44,6 +52,7 @@ struct TDrawSurface {
     // extent alone: the same DrawAll calls then give a vector picture for documents.
     QPainter* Vector = nullptr;
 
+    // A fresh 110-pixel surface at 1:1 that keeps the whole extent.
     void InitSurface();
     void SetScale(uint8_t s);
     // Frees both bitmaps (the canvas window closed); drawing is a no-op until InitSurface.
@@ -53,6 +62,22 @@ struct TDrawSurface {
     int32_t ToPixels(int32_t v) const { return v / Scale; }
     int32_t ToPlan(int32_t v) const;
     void Extend(int32_t px, int32_t py);
+
+    // Keeps pixels only for rect (a view's visible part). The part both windows share keeps its
+    // pixels; the newly uncovered part of the back is drawn again by BackPass (or the grid).
+    void ShowWindow(const QRect& rect);
+    // Keeps the whole extent again (exports, and the reference the window is compared with).
+    void ShowWholeExtent();
+    // While set, drawing reaches only rect (surface pixels): the part of a picture that changed.
+    void LimitTo(const QRect& rect) { limit_ = rect; }
+    void Unlimit() { limit_ = QRect(); }
+    // What the back holds beyond the grid (the still plan of the wave display); empty for the grid.
+    std::function<void()> BackPass;
+    // True when nothing within reach plan units of (x, y) could grow the extent or be seen, so a
+    // costly picture there may be skipped.
+    bool Unseen(int32_t x, int32_t y, int32_t reach) const;
+    // The colour of a pixel of the extent, white where the window does not reach.
+    QRgb PixelAt(int x, int y) const;
 
     void DrawPixel(int32_t x, int32_t y, TColor colour);
     void DrawLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int style, TColor colour);
@@ -79,7 +104,14 @@ struct TDrawSurface {
 
 private:
     int penWidth_ = 1; // canvas state: DrawGripMark leaves it at 4
+    QRect limit_;
+    QRect drawable() const;
+    QRect validPixels() const;
+    template <class Draw>
+    void paint(const QRect& bounds, bool exactWhenCut, Draw draw);
     void resizeBitmaps();
+    void moveWindow(const QRect& rect);
+    void redrawBack(const QRect& rect);
     void drawDisc(int32_t x, int32_t y, int radius, TColor colour);
     void copyValid(const QImage& from, QImage& to);
     void fillValid(QImage& image);

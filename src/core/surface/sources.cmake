@@ -1,2 +1,3 @@
-list(APPEND CORE_SOURCES ${CMAKE_CURRENT_LIST_DIR}/DrawSurface.cpp)
+list(APPEND CORE_SOURCES ${CMAKE_CURRENT_LIST_DIR}/DrawSurface.cpp ${CMAKE_CURRENT_LIST_DIR}/SurfacePrimitives.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SurfaceWindow.cpp)
 list(APPEND CORE_SOURCES ${CMAKE_CURRENT_LIST_DIR}/VectorPrimitives.cpp)

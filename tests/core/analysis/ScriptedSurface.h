@@ -23,7 +23,7 @@ public:
     }
 
     void SetPaintSize(int, int) override {}
-    void PresentImage(const QImage&, const QRect&) override { ++Presents; }
+    void PresentImage(const QImage&, QPoint, const QRect&) override { ++Presents; }
     void Sleep(int ms) override { Sleeps.push_back(ms); }
 
     static QRgb Pixel(int x, int y) { return DrawSurface.FrontBitmap.pixel(x, y); }

@@ -138,7 +138,7 @@ struct RecordingView : SurfaceView {
     QSize paintSize;
     int presented = 0;
     void SetPaintSize(int w, int h) override { paintSize = QSize(w, h); }
-    void PresentImage(const QImage&, const QRect&) override { ++presented; }
+    void PresentImage(const QImage&, QPoint, const QRect&) override { ++presented; }
 };
 
 TEST_F(Surface, PresentReachesOnlyARegisteredView)

@@ -1,0 +1,132 @@
+// The canvas's drawing on office floors of 40, 196 and 1,225 rooms: memory after loading, a full
+// redraw of a 1280 × 800 window, one drag step of a single wall and one wave tick.
+#include "PlanGenerator.h"
+
+#include "document/PlanPicture.h"
+#include "editor/Editor.h"
+#include "editor/EditorActions.h"
+#include "editor/SForm.h"
+#include "surface/DrawSurface.h"
+#include "waves/Animation.h"
+#include "waves/WaveQuery.h"
+#include "waves/Waves.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QRect>
+
+#include <fstream>
+#include <unistd.h>
+
+namespace {
+
+constexpr int WindowWidth = 1280, WindowHeight = 800;
+
+double residentMegabytes()
+{
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0, resident = 0;
+    statm >> pages >> resident;
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+// The editor's plan: an office floor, nothing selected, the surface at 1:1 as after opening.
+// Returns the visible window: 1280 × 800 pixels around the middle of the floor.
+QRect LoadOffice(int rooms)
+{
+    SelectForm.FormCreate();
+    Editor = {};
+    WaveList.Waves.clear();
+    DrawSurface.InitSurface();
+    const int32_t extent = PutOfficeFloor(Plan(), rooms);
+    const QRect window(std::max(0, extent / 2 - WindowWidth / 2), std::max(0, extent / 2 - WindowHeight / 2),
+                       WindowWidth, WindowHeight);
+    DrawSurface.ShowWindow(window);
+    UnselectAllAndRedraw();
+    return window;
+}
+
+double surfaceMegabytes()
+{
+    return static_cast<double>(DrawSurface.FrontBitmap.sizeInBytes() + DrawSurface.BackBitmap.sizeInBytes()) /
+           (1024.0 * 1024.0);
+}
+
+void MemoryAfterLoading(benchmark::State& state)
+{
+    for (auto _ : state) {
+        Editor = {};
+        LoadOffice(static_cast<int>(state.range(0)));
+    }
+    state.counters["rss_MB"] = residentMegabytes();
+    state.counters["surface_MB"] = surfaceMegabytes();
+}
+
+void FullVisibleRedraw(benchmark::State& state)
+{
+    LoadOffice(static_cast<int>(state.range(0)));
+    for (auto _ : state)
+        RedrawAll();
+    state.counters["surface_MB"] = surfaceMegabytes();
+}
+
+// A wall in the middle of the floor is pressed and dragged one grid step to and fro.
+void DragStepOfWall(benchmark::State& state)
+{
+    const QRect window = LoadOffice(static_cast<int>(state.range(0)));
+    const TPlanPoint at{window.center().x(), window.center().y()};
+    const auto* wall = [&]() -> const TWall1* {
+        const TWall1* found = nullptr;
+        Plan().WallList.ForEach([&](const TWall1& w) {
+            if (!found && w.Contains(at.X, at.Y))
+                found = &w;
+        });
+        if (found)
+            return found;
+        Plan().WallList.ForEach([&](const TWall1& w) {
+            if (!found || std::abs(w.Corners[0].X - at.X) + std::abs(w.Corners[0].Y - at.Y) <
+                              std::abs(found->Corners[0].X - at.X) + std::abs(found->Corners[0].Y - at.Y))
+                found = &w;
+        });
+        return found;
+    }();
+    const int32_t x = (wall->Corners[0].X + wall->Corners[2].X) / 2;
+    const int32_t y = (wall->Corners[0].Y + wall->Corners[2].Y) / 2;
+    MouseDown(TMouseButton::Left, x, y);
+    if (!wall->Selected) {
+        state.SkipWithError("the press did not select the wall");
+        return;
+    }
+    int32_t dx = 10;
+    for (auto _ : state) {
+        MouseMove(x + dx, y);
+        dx = 10 - dx;
+    }
+    MouseUp(TMouseButton::Left, x, y);
+}
+
+// The wave display in steady state: every detector emits every 100 ticks.
+void WaveTick(benchmark::State& state)
+{
+    LoadOffice(static_cast<int>(state.range(0)));
+    DrawSurface.SaveToBack();
+    int32_t counter = 101; // the first tick emits from every detector
+    for (int i = 0; i < 20; ++i)
+        WaveAnimationStep(counter, Plan());
+    for (auto _ : state)
+        WaveAnimationStep(counter, Plan());
+    state.counters["points"] = static_cast<double>(WaveList.PointCount());
+    WaveList.Waves.clear();
+}
+
+// Memory first, before the other runs have touched the heap.
+BENCHMARK(MemoryAfterLoading)->Arg(40)->Arg(196)->Arg(1225)->Iterations(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(FullVisibleRedraw)->Arg(40)->Arg(196)->Arg(1225)->Unit(benchmark::kMillisecond);
+BENCHMARK(DragStepOfWall)->Arg(40)->Arg(196)->Arg(1225)->Unit(benchmark::kMillisecond);
+// On 1,225 rooms the emission alone (every wave point asks every element for its obstacle) takes
+// minutes, so the tick is measured on the two smaller floors.
+BENCHMARK(WaveTick)->Arg(40)->Arg(196)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
