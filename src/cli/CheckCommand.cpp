@@ -1,34 +1,14 @@
 // check: the plan check of a project file as JSON; with --fix, the fixed plan to a new file.
 #include "Commands.h"
-#include "Json.h"
 #include "Options.h"
 #include "PlanInput.h"
 
 #include "check/PlanCheck.h"
+#include "export/CheckJson.h"
+#include "export/Json.h"
 #include "project/PlanFile.h"
 
-#include <QJsonArray>
-
 #include <algorithm>
-
-namespace {
-
-QJsonArray FindingsJson(const std::vector<TFinding>& findings)
-{
-    QJsonArray list;
-    for (const TFinding& f : findings) {
-        QJsonArray elements;
-        for (const TElementRef& e : f.Elements)
-            elements.append(QJsonObject{{"Kind", e.Kind}, {"Number", e.Number}});
-        list.append(QJsonObject{{"Kind", FindingKindId(f.Kind)},
-                                {"Text", JsonText(f.Text)},
-                                {"Elements", elements},
-                                {"Fix", f.Fix ? QJsonValue(JsonText(f.Fix->Name)) : QJsonValue()}});
-    }
-    return list;
-}
-
-} // namespace
 
 int RunCheck(const TCliArgs& given, std::ostream& out)
 {

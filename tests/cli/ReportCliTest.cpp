@@ -83,9 +83,10 @@ TEST_F(CliReport, PdfOfTheRoomHoldsTheFiguresTheTargetsAndTheBill)
          })
         EXPECT_TRUE(text.contains(QString::fromUtf8(line))) << line << "\n" << text.toStdString();
     // Table cells wrap, so a target's row is read as the words of its first line: the target's
-    // strength stands before its weakest element.
-    EXPECT_TRUE(text.contains(QRegularExpression("Охраняемый Охраняемый[^\\n]* 68 Дверь"))) << text.toStdString();
-    EXPECT_TRUE(text.contains(QRegularExpression("Блок Блок управления:[^\\n]* 90 Стена 5 "))) << text.toStdString();
+    // strength stands before its weakest element, and the detectors' coverage of its room ends it.
+    EXPECT_TRUE(text.contains(QRegularExpression("Охраняемый Охраняемый[^\\n]* 68 Дверь[^\\n]* 68 41\\.9\\n")))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains(QRegularExpression("Блок Блок[^\\n]* 90 Стена 5 [^\\n]* 90 41\\.9\\n"))) << text.toStdString();
     EXPECT_EQ(Figures(RoomFile)["Edit2"].toString(), "2000");
 }
 

@@ -121,17 +121,20 @@ TCoverageMap CoverageMap(const TPlanLists& plan)
     return {map, cells.Raster.PlanToCells().inverted()};
 }
 
+std::string PercentText(const TTargetCoverage& c, const std::string& decimalSeparator)
+{
+    if (!c.Enclosed)
+        return {};
+    const long tenths = std::lround(c.Percent() * 10);
+    return std::to_string(tenths / 10) + decimalSeparator + std::to_string(tenths % 10);
+}
+
 std::string CoverageText(const std::vector<TTargetCoverage>& coverage, const std::string& decimalSeparator)
 {
     std::string text;
     for (const TTargetCoverage& c : coverage) {
         text += ElementName(c.Target) + ": ";
-        if (c.Enclosed) {
-            const long tenths = std::lround(c.Percent() * 10);
-            text += std::to_string(tenths / 10) + decimalSeparator + std::to_string(tenths % 10) + " %\n";
-        } else {
-            text += "нет замкнутого контура\n";
-        }
+        text += c.Enclosed ? PercentText(c, decimalSeparator) + " %\n" : std::string(NoContourText) + "\n";
     }
     return text;
 }

@@ -23,6 +23,12 @@ struct TTargetCoverage {
 // Protected objects, then control units, each in list order.
 std::vector<TTargetCoverage> TargetCoverage(const TPlanLists& plan);
 
+inline constexpr const char* NoContourText = "нет замкнутого контура";
+
+// The share in percent with one decimal, as "41,9" with the given separator; empty when the
+// target has no closed contour.
+std::string PercentText(const TTargetCoverage& c, const std::string& decimalSeparator);
+
 // One line per target for reports: "Охраняемый объект 1: 41,9 %" with the given decimal
 // separator, or "…: нет замкнутого контура".
 std::string CoverageText(const std::vector<TTargetCoverage>& coverage, const std::string& decimalSeparator);

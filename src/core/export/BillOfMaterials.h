@@ -8,7 +8,7 @@
 #include <vector>
 
 struct TBillRow {
-    std::string Family; // "Детектор движения", "Система перим. охраны", "Датчик битого стекла", "Блок управления"
+    std::string Family; // "Детектор движения", "Система периметральной охраны", "Датчик битого стекла", "Блок управления"
     int32_t ModelId = 0; // the catalogue identifier; 0 for control units, which are priced one by one
     std::string Model;
     int32_t Count = 0;

@@ -21,7 +21,7 @@ TReportData AnalyseForReport(TAnalys& s, TPlanDocument& plan, const std::string&
     r.SystemStrength = RunAnalysis(s, plan, false, &strengths, {}, TAnalysisEngine::Fast, onTarget);
     split.push_back(s.WeakElements.Count());
 
-    r.Targets = TargetRows(s, plan, strengths, split);
+    r.Targets = TargetRows(s, plan, strengths, split, TargetCoverage(plan), decimalSeparator);
     r.WeakElements.assign(s.WeakElements.begin(), s.WeakElements.end());
     r.Marked = MarkedElements(plan);
     r.Figures = PrepareReport(s, plan, decimalSeparator);

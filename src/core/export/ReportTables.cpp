@@ -51,15 +51,17 @@ TReportTable TargetsTable(const TReportData& r)
                     {"Прочность, %", 1.2, true},
                     {"Слабейший элемент", 1.2},
                     {"Описание элемента", 1.7},
-                    {"Прочность элемента, %", 1.2, true}},
+                    {"Прочность элемента, %", 1.2, true},
+                    {"Охват детекторами, %", 1.2, true}},
                    {}};
     for (const TTargetRow& row : r.Targets) {
         QStringList cells = {Text(ElementName(row.Target.Kind, row.Target.Number)), Text(row.Target.Description),
                              QString::number(row.Target.Strength)};
-        if (const std::optional<TElementRef>& w = row.Weakest)
+        if (const std::optional<TReportElement>& w = row.Weakest)
             cells << Text(ElementName(w->Kind, w->Number)) << Text(w->Description) << QString::number(w->Strength);
         else
-            cells << "нет замкнутого контура" << "" << "";
+            cells << NoContourText << "" << "";
+        cells << Text(row.Coverage);
         t.Rows.push_back(cells);
     }
     return t;

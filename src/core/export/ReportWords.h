@@ -1,6 +1,8 @@
 #pragma once
 // The words of the report, shared by the report window, the PDF, the text and the CSV: the
 // figures' labels and units, and the names of the element kinds.
+#include "model/ElementKinds.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -24,8 +26,3 @@ inline constexpr std::array<TFigureWords, 4> FigureWords = {{
 // The label on one line.
 std::string FigureLabelLine(std::size_t figure);
 
-// The kind's name as the palette gives it ("Стена", "Охраняемый объект", …); "?" outside 1..8.
-std::string KindName(uint8_t kind);
-
-// "Дверь (ворота) 2": the kind's name and the element's number.
-std::string ElementName(uint8_t kind, int32_t number);

@@ -13,7 +13,8 @@ std::string DescriptionOf(const TPlanLists& plan, uint8_t kind, int32_t number)
 }
 
 std::vector<TTargetRow> TargetRows(const TAnalys& s, const TPlanLists& plan, const std::vector<uint8_t>& strengths,
-                                   const TWeakSplit& split)
+                                   const TWeakSplit& split, const std::vector<TTargetCoverage>& coverage,
+                                   const std::string& decimalSeparator)
 {
     std::vector<TTargetRow> rows;
     for (int32_t t = 0; t <= s.TargetHigh(); ++t) {
@@ -26,8 +27,11 @@ std::vector<TTargetRow> TargetRows(const TAnalys& s, const TPlanLists& plan, con
         for (int32_t w = split.at(i); w < split.at(i + 1); ++w) {
             const TElRecord& e = s.WeakElements[w];
             if (!row.Weakest || e.Strength < row.Weakest->Strength)
-                row.Weakest = TElementRef{e.Kind, e.Number, DescriptionOf(plan, e.Kind, e.Number), e.Strength};
+                row.Weakest = TReportElement{e.Kind, e.Number, DescriptionOf(plan, e.Kind, e.Number), e.Strength};
         }
+        for (const TTargetCoverage& c : coverage)
+            if (c.Target.Kind == target.Kind && c.Target.Number == target.Number)
+                row.Coverage = PercentText(c, decimalSeparator);
         rows.push_back(std::move(row));
     }
     return rows;

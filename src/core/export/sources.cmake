@@ -2,6 +2,7 @@ list(APPEND CORE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/AnalysisJson.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BillCsv.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BillOfMaterials.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CheckJson.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ExportFiles.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Json.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PageFlow.cpp

@@ -16,3 +16,18 @@ TPlacement PlacementOf(uint8_t kind)
     default: throw rt::RangeError();
     }
 }
+
+std::string KindName(uint8_t kind)
+{
+    static const char* const names[] = {"Стена",
+                                        "Дверь (ворота)",
+                                        "Окно",
+                                        "Прочий объект",
+                                        "Охраняемый объект",
+                                        "Детектор движения",
+                                        "Система периметральной охраны",
+                                        "Блок управления"};
+    return kind >= kindWall && kind <= kindControlUnit ? names[kind - 1] : "Элемент";
+}
+
+std::string ElementName(uint8_t kind, int32_t number) { return KindName(kind) + " " + std::to_string(number); }

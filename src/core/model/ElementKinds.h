@@ -28,3 +28,9 @@ struct TPlacement {
 
 // Size and colour of a newly placed element of the given kind (1..8).
 TPlacement PlacementOf(uint8_t kind);
+
+// The kind's name as messages, findings and reports give it ("Стена", "Дверь (ворота)", …);
+// "Элемент" outside 1..8.
+std::string KindName(uint8_t kind);
+// "Дверь (ворота) 2": the kind's name and the element's number.
+std::string ElementName(uint8_t kind, int32_t number);

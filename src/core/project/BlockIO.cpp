@@ -1,8 +1,11 @@
 #include "project/BlockIO.h"
 
+#include "model/ElementKinds.h"
 #include "model/PlanPoint.h"
 #include "platform/Checked.h"
 #include "platform/Errors.h"
+
+#include <QString>
 
 #include <algorithm>
 #include <cstdint>
@@ -15,22 +18,13 @@ namespace {
 // Records move through a buffer of bounded size, whatever a directory claims.
 constexpr std::size_t RecordsPerChunk = 512;
 
-const char* KindName(uint8_t kind)
-{
-    static const char* const names[] = {"стена",          "дверь",       "окно",
-                                        "прочий объект",  "охраняемый объект",
-                                        "детектор движения", "система периметральной охраны",
-                                        "центральный блок"};
-    return kind >= 1 && kind <= 8 ? names[kind - 1] : "элемент";
-}
-
 // number counts the records of the block from 1.
 void RequireInsideExtent(const TElementData& record, uint8_t kind, std::size_t number)
 {
     for (int i = 1; i <= 4; ++i) {
         const int32_t x = record.cornerX(i), y = record.cornerY(i);
         if (x < -MaxPlanCoordinate || x > MaxPlanCoordinate || y < -MaxPlanCoordinate || y > MaxPlanCoordinate)
-            throw rt::RunError("Элемент " + std::to_string(number) + " (" + KindName(kind) +
+            throw rt::RunError("Элемент " + std::to_string(number) + " (" + QString::fromStdString(KindName(kind)).toLower().toStdString() +
                                ") лежит за пределами плана: угол (" + std::to_string(x) + ", " + std::to_string(y) +
                                "), а координаты плана не выходят за ±" + std::to_string(MaxPlanCoordinate));
     }
