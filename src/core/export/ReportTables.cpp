@@ -46,13 +46,13 @@ TReportTable FiguresTable(const TReportData& r)
 TReportTable TargetsTable(const TReportData& r)
 {
     TReportTable t{"Цели",
-                   {{"Цель", 1.2},
-                    {"Описание", 1.7},
-                    {"Прочность, %", 1.2, true},
-                    {"Слабейший элемент", 1.2},
-                    {"Описание элемента", 1.7},
+                   {{"Цель", 1.4},
+                    {"Описание", 1.5},
+                    {"Прочность, %", 1.1, true},
+                    {"Слабейший элемент", 1.4},
+                    {"Описание элемента", 1.5},
                     {"Прочность элемента, %", 1.2, true},
-                    {"Охват детекторами, %", 1.2, true}},
+                    {"Охват, %", 0.9, true}},
                    {}};
     for (const TTargetRow& row : r.Targets) {
         QStringList cells = {Text(ElementName(row.Target.Kind, row.Target.Number)), Text(row.Target.Description),
