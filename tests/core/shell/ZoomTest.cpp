@@ -6,6 +6,7 @@
 #include "shell/MainForm.h"
 #include "shell/Zoom.h"
 #include "surface/DrawSurface.h"
+#include "project/PlanBuilder.h"
 
 #include <gtest/gtest.h>
 
@@ -13,14 +14,8 @@
 
 namespace {
 
-TElementData Wall(int32_t x, int32_t y, int32_t w, int32_t h)
-{
-    TElementData d;
-    d.Kind = kindWall;
-    d.X1 = x, d.Y1 = y, d.X2 = x + w, d.Y2 = y, d.X3 = x + w, d.Y3 = y + h, d.X4 = x, d.Y4 = y + h;
-    d.Strength = 90;
-    return d;
-}
+// A wall of the palette's making with its corner 1 at (x, y), w wide and h high.
+TElementData Wall(int32_t x, int32_t y, int32_t w, int32_t h) { return TPlan().Box(kindWall, {x, y}, w, h); }
 
 // The plan point under a pixel of the visible window.
 int32_t PlanUnder(int anchor, int scroll) { return DrawSurface.ToPlan(anchor + scroll); }
