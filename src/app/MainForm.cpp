@@ -15,6 +15,7 @@
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -162,7 +163,7 @@ QMdiSubWindow* TMainForm1::addChild(QWidget* content, const QString& caption, co
 void TMainForm1::CreatePaletteWindow()
 {
     selectForm_ = new TSelectFormView([this] { afterUserAction(true); });
-    palette_ = addChild(selectForm_, SelectFormCaption, {SelectFormWidth, SelectFormHeight},
+    palette_ = addChild(selectForm_, QCoreApplication::translate("Palette", SelectFormCaption), {SelectFormWidth, SelectFormHeight},
                         QPoint(SelectFormLeft, SelectFormTop), selectFormPlacement_);
 }
 

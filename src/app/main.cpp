@@ -1,19 +1,19 @@
 // The program entry: the application, the main window (first stage of start-up) and the loop.
 #include "MainForm.h"
-#include "QtTranslation.h"
 #include "QtUiServices.h"
+#include "shell/InterfaceLanguage.h"
 #include "shell/ProgramFolders.h"
 #include "shell/Settings.h"
 
 #include <QApplication>
 #include <QFileInfo>
-#include <QTranslator>
+#include <QLocale>
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    QTranslator qtTexts;
-    InstallQtTranslation(qtTexts);
+    TInterfaceTranslation language;
+    language.Install(InterfaceLanguageFor({}, QLocale::system()));
     QtUiServices ui;
     SetUiServices(&ui);
 

@@ -4,12 +4,14 @@
 // through the controls' operations (which run the handlers below) and re-renders.
 #include "editor/PaletteControls.h"
 
+#include <QtGlobal>
+
 #include <cstdint>
 #include <variant>
 #include <vector>
 
 // The palette window itself.
-inline constexpr const char* SelectFormCaption = "Палитра";
+inline constexpr const char* SelectFormCaption = QT_TRANSLATE_NOOP("Palette", "Палитра");
 inline constexpr const char* SelectFormFontName = "MS Sans Serif";
 inline constexpr int SelectFormLeft = 227;
 inline constexpr int SelectFormTop = 102;

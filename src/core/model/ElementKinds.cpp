@@ -1,6 +1,9 @@
 #include "model/ElementKinds.h"
 
 #include "platform/Errors.h"
+#include "platform/Translate.h"
+
+#include <QtGlobal>
 
 TPlacement PlacementOf(uint8_t kind)
 {
@@ -19,15 +22,16 @@ TPlacement PlacementOf(uint8_t kind)
 
 std::string KindName(uint8_t kind)
 {
-    static const char* const names[] = {"Стена",
-                                        "Дверь (ворота)",
-                                        "Окно",
-                                        "Прочий объект",
-                                        "Охраняемый объект",
-                                        "Детектор движения",
-                                        "Система периметральной охраны",
-                                        "Блок управления"};
-    return kind >= kindWall && kind <= kindControlUnit ? names[kind - 1] : "Элемент";
+    static const char* const names[] = {QT_TRANSLATE_NOOP("ElementKinds", "Стена"),
+                                        QT_TRANSLATE_NOOP("ElementKinds", "Дверь (ворота)"),
+                                        QT_TRANSLATE_NOOP("ElementKinds", "Окно"),
+                                        QT_TRANSLATE_NOOP("ElementKinds", "Прочий объект"),
+                                        QT_TRANSLATE_NOOP("ElementKinds", "Охраняемый объект"),
+                                        QT_TRANSLATE_NOOP("ElementKinds", "Детектор движения"),
+                                        QT_TRANSLATE_NOOP("ElementKinds", "Система периметральной охраны"),
+                                        QT_TRANSLATE_NOOP("ElementKinds", "Блок управления"),
+                                        QT_TRANSLATE_NOOP("ElementKinds", "Элемент")};
+    return Translate("ElementKinds", names[kind >= kindWall && kind <= kindControlUnit ? kind - 1 : 8]);
 }
 
 std::string ElementName(uint8_t kind, int32_t number) { return KindName(kind) + " " + std::to_string(number); }

@@ -1,5 +1,6 @@
 list(APPEND CORE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/BinaryFile.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Text.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Translate.cpp
   ${CMAKE_CURRENT_LIST_DIR}/UiServices.cpp
 )
