@@ -6,6 +6,7 @@
 #include "shell/EditCommands.h"
 #include "shell/ExportCommands.h"
 #include "shell/Help.h"
+#include "shell/InterfaceLanguage.h"
 #include "shell/PlanCheckCommands.h"
 #include "editor/DetectionZones.h"
 #include "shell/ProjectCommands.h"
@@ -33,6 +34,7 @@ TMainCommands ProgramCommands()
     c.EditMode = EditModeCommand;
     c.Help = HelpCommand;
     c.About = AboutCommand;
+    c.InterfaceLanguage = InterfaceLanguageCommand;
     c.Scale = ScaleCommand;
     c.AnimationTick = AnimationTick;
     return c;

@@ -1,6 +1,8 @@
 #pragma once
 // The core functions behind the main window's menu items, tool buttons and animation timer.
 // A command whose function is not set has its menu item and buttons disabled.
+#include <QString>
+
 #include <cstdint>
 #include <string>
 
@@ -25,6 +27,7 @@ struct TMainCommands {
     void (*EditMode)() = nullptr;         // StopButton
     void (*Help)() = nullptr;             // ToolButton5, "Справка"
     void (*About)() = nullptr;            // ToolButton3, "О программе"
+    void (*InterfaceLanguage)(const QString&) = nullptr; // "ru", "en" or "" (follow the system)
     void (*Scale)(uint8_t) = nullptr;     // SpeedButton1..3 with 1, 2, 4
     void (*AnimationTick)() = nullptr;    // RunTimer
 };

@@ -70,6 +70,8 @@ private:
     QAbstractButton* addModeButton(QToolBar* bar, const char* name, const QString& hint, void (*handler)());
     void runCommand(void (*command)());
     void runScale(uint8_t scale);
+    // "Язык интерфейса" with its three exclusive choices, the saved one checked.
+    void addLanguageMenu(QMenu* parent);
     void animationTick();
     // After a user action: everything shows the state reached; after an error the plan is
     // painted afresh, since the action may have stopped before presenting it.

@@ -159,6 +159,8 @@ void TMainForm1::createMenuAndBars()
         if (showForm_)
             showForm_->FitToWindow();
     });
+    viewMenu_->addSeparator();
+    addLanguageMenu(viewMenu_);
     QAction* helpAction = addCommand(help, "Справка", "Справка", c.Help);
     helpAction->setObjectName("HelpAction");
     helpAction->setShortcut(QKeySequence(Qt::Key_F1));

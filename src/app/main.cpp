@@ -12,8 +12,10 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    // Before any window exists: the texts are translated as the windows are built.
+    const QString settingsFile = DefaultSettingsDirectory() + "/" + SettingsFileName;
     TInterfaceTranslation language;
-    language.Install(InterfaceLanguageFor({}, QLocale::system()));
+    language.Install(InterfaceLanguageFor(InterfaceLanguageSetting(settingsFile), QLocale::system()));
     QtUiServices ui;
     SetUiServices(&ui);
 

@@ -1,5 +1,6 @@
 // The settings file: installed from the shipped default only when missing, always writable; the
 // placement stores keep one window each in their own section.
+#include "shell/InterfaceLanguage.h"
 #include "shell/Settings.h"
 
 #include <QTemporaryDir>
@@ -97,6 +98,59 @@ private slots:
         writeFile(file, "[MainForm]\nLeft=3\nTop=4\nWidth=0\nHeight=100\n[ShowFormPosition]\nLeft=1\n");
         QVERIFY(!TFormPlacement(file, "MainForm").Restore());
         QVERIFY(!TFormPlacement(file, "ShowFormPosition").Restore());
+    }
+
+    // What the file says decides the language; anything else follows the system's locale.
+    void languageIsReadFromTheFile_data()
+    {
+        QTest::addColumn<QByteArray>("content"); // the settings file; empty: no file
+        QTest::addColumn<QString>("onEnglishSystem");
+        QTest::addColumn<QString>("onRussianSystem");
+        QTest::newRow("English") << QByteArray("[Interface]\nLanguage=en\n") << "en" << "en";
+        QTest::newRow("Russian") << QByteArray("[Interface]\nLanguage=ru\n") << "ru" << "ru";
+        QTest::newRow("unknown value") << QByteArray("[Interface]\nLanguage=de\n") << "en" << "ru";
+        QTest::newRow("empty value") << QByteArray("[Interface]\nLanguage=\n") << "en" << "ru";
+        QTest::newRow("other section") << QByteArray("[MainForm]\nLanguage=en\n") << "en" << "ru";
+        QTest::newRow("no file") << QByteArray() << "en" << "ru";
+    }
+
+    void languageIsReadFromTheFile()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, onEnglishSystem);
+        QFETCH(QString, onRussianSystem);
+        QTemporaryDir tmp;
+        const QString file = tmp.filePath("vornak.ini");
+        if (!content.isEmpty())
+            writeFile(file, content);
+        const QString setting = InterfaceLanguageSetting(file);
+        QCOMPARE(InterfaceLanguageFor(setting, QLocale(QLocale::English, QLocale::UnitedStates)), onEnglishSystem);
+        QCOMPARE(InterfaceLanguageFor(setting, QLocale(QLocale::Russian, QLocale::Russia)), onRussianSystem);
+    }
+
+    // A choice saved is the choice read at the next start; the window placements stay.
+    void languageRoundTrips_data()
+    {
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        QTest::newRow("system, then English") << "" << "en";
+        QTest::newRow("English, then Russian") << "en" << "ru";
+        QTest::newRow("Russian, then system") << "ru" << "";
+    }
+
+    void languageRoundTrips()
+    {
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        QTemporaryDir tmp;
+        const QString file = tmp.filePath("vornak.ini");
+        writeFile(file, "[MainForm]\nLeft=1\nTop=2\nWidth=300\nHeight=200\n");
+        for (const QString& language : {first, second}) {
+            SaveInterfaceLanguageSetting(file, language);
+            QCOMPARE(InterfaceLanguageSetting(file), language);
+            QCOMPARE(readFile(file).contains("Language="), !language.isEmpty());
+        }
+        QCOMPARE(TFormPlacement(file, "MainForm").Restore(), std::optional<TWindowRect>(TWindowRect{1, 2, 300, 200}));
     }
 };
 

@@ -1,5 +1,10 @@
 #include "shell/InterfaceLanguage.h"
 
+#include "platform/Translate.h"
+#include "platform/UiServices.h"
+#include "shell/MainForm.h"
+#include "shell/Settings.h"
+
 #include <QCoreApplication>
 #include <QLibraryInfo>
 
@@ -15,6 +20,13 @@ QString InterfaceLanguageFor(const QString& setting, const QLocale& system)
     if (setting == LanguageRussian || setting == LanguageEnglish)
         return setting;
     return system.language() == QLocale::English ? LanguageEnglish : LanguageRussian;
+}
+
+void InterfaceLanguageCommand(const QString& language)
+{
+    SaveInterfaceLanguageSetting(MainForm1.SettingsFile, language);
+    Ui().ShowInfo(Translate("InterfaceLanguage", "Язык интерфейса сменится при следующем запуске программы."),
+                  Translate("InterfaceLanguage", "Язык интерфейса"));
 }
 
 TInterfaceTranslation::~TInterfaceTranslation()

@@ -15,6 +15,10 @@ inline constexpr const char* LanguageEnglish = "en";
 // asked for or when the system's language is English, Russian otherwise.
 QString InterfaceLanguageFor(const QString& setting, const QLocale& system);
 
+// "Язык интерфейса": keeps the choice ("ru", "en", or empty to follow the system) in the settings
+// file. The translators are installed once at start, so the user is told the change comes then.
+void InterfaceLanguageCommand(const QString& language);
+
 // Installs the translators of one language for the application's lifetime (or its own).
 class TInterfaceTranslation {
 public:

@@ -8,7 +8,8 @@
 
 namespace {
 const char* const Keys[] = {"Left", "Top", "Width", "Height"};
-}
+const char* const LanguageKey = "Interface/Language";
+} // namespace
 
 QString DefaultSettingsDirectory()
 {
@@ -30,6 +31,20 @@ QString InstallSettingsFile(const QString& source, const QString& folder)
     if (QFileInfo::exists(target))
         QFile::setPermissions(target, QFile::permissions(target) | QFile::ReadOwner | QFile::WriteOwner);
     return target;
+}
+
+QString InterfaceLanguageSetting(const QString& settingsFile)
+{
+    return QSettings(settingsFile, QSettings::IniFormat).value(LanguageKey).toString();
+}
+
+void SaveInterfaceLanguageSetting(const QString& settingsFile, const QString& language)
+{
+    QSettings ini(settingsFile, QSettings::IniFormat);
+    if (language.isEmpty())
+        ini.remove(LanguageKey);
+    else
+        ini.setValue(LanguageKey, language);
 }
 
 TFormPlacement::TFormPlacement(QString settingsFile, QString section)

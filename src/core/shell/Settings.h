@@ -18,6 +18,11 @@ QString SettingsSourceFor(const QString& executable);
 // placement stores then start empty. Returns the settings file's path.
 QString InstallSettingsFile(const QString& source, const QString& folder);
 
+// The interface language kept in the settings file ([Interface] Language): "ru", "en", or empty
+// to follow the system. An absent file or key reads as empty; saving empty removes the key.
+QString InterfaceLanguageSetting(const QString& settingsFile);
+void SaveInterfaceLanguageSetting(const QString& settingsFile, const QString& language);
+
 struct TWindowRect {
     int Left = 0, Top = 0, Width = 0, Height = 0;
     bool operator==(const TWindowRect&) const = default;
