@@ -13,7 +13,7 @@
 TAboutForm::TAboutForm(QWidget* parent) : QDialog(parent, Qt::Tool)
 {
     setObjectName("AboutForm");
-    setWindowTitle("О программе");
+    setWindowTitle(tr("О программе"));
     setFixedSize(290, 246);
 
     Memo1 = new QPlainTextEdit(this);

@@ -29,9 +29,9 @@ TSpinBox* spinEdit(const char* name, int maxChars, int lo = 0, int hi = 0)
 void addRange(QGridLayout* grid, int row, const QString& text, TSpinBox* min, TSpinBox* max)
 {
     grid->addWidget(new QLabel(text), row, 0);
-    grid->addWidget(new QLabel("от"), row, 1);
+    grid->addWidget(new QLabel(TAddParamForm::tr("от")), row, 1);
     grid->addWidget(min, row, 2);
-    grid->addWidget(new QLabel("до"), row, 3);
+    grid->addWidget(new QLabel(TAddParamForm::tr("до")), row, 3);
     grid->addWidget(max, row, 4);
 }
 
@@ -40,13 +40,13 @@ void addRange(QGridLayout* grid, int row, const QString& text, TSpinBox* min, TS
 TAddParamForm::TAddParamForm(QWidget* parent) : QDialog(parent, Qt::Tool)
 {
     setObjectName("AddParamForm");
-    setWindowTitle("Дополнительные параметры");
+    setWindowTitle(tr("Дополнительные параметры"));
 
     ProjName = new QLineEdit;
     ProjName->setObjectName("ProjName");
-    FogCheck = new QCheckBox("Наличие туманов, снежных заносов и т.д.");
+    FogCheck = new QCheckBox(tr("Наличие туманов, снежных заносов и т.д."));
     FogCheck->setObjectName("FogCheck");
-    VibroCheck = new QCheckBox("Возможность возникновения сейсмических колебаний, вибрации и т.д.");
+    VibroCheck = new QCheckBox(tr("Возможность возникновения сейсмических колебаний, вибрации и т.д."));
     VibroCheck->setObjectName("VibroCheck");
     ATempMinEdit = spinEdit("ATempMinEdit", 3);
     ATempMaxEdit = spinEdit("ATempMaxEdit", 3);
@@ -57,20 +57,20 @@ TAddParamForm::TAddParamForm(QWidget* parent) : QDialog(parent, Qt::Tool)
     FloorDurabEdit = spinEdit("FloorDurabEdit", 0, 0, 100);
     CeilDurabEdit = spinEdit("CeilDurabEdit", 0, 0, 100);
 
-    auto* group = new QGroupBox("Характеристика местности, где находится объект");
+    auto* group = new QGroupBox(tr("Характеристика местности, где находится объект"));
     group->setObjectName("GroupBox1");
     auto* grid = new QGridLayout(group);
-    grid->addWidget(new QLabel("Название проекта:"), 0, 0);
+    grid->addWidget(new QLabel(tr("Название проекта:")), 0, 0);
     grid->addWidget(ProjName, 0, 1, 1, 4);
     grid->addWidget(FogCheck, 1, 0, 1, 5);
     grid->addWidget(VibroCheck, 2, 0, 1, 5);
-    addRange(grid, 3, "Годовой диапазон изменения \nтемпературы окружающей среды (С): ", ATempMinEdit, ATempMaxEdit);
-    addRange(grid, 4, "Годовой диапазон изменения \nтемпературы в охраняемом помещении (С): ", BTempMinEdit,
+    addRange(grid, 3, tr("Годовой диапазон изменения \nтемпературы окружающей среды (С): "), ATempMinEdit, ATempMaxEdit);
+    addRange(grid, 4, tr("Годовой диапазон изменения \nтемпературы в охраняемом помещении (С): "), BTempMinEdit,
              BTempMaxEdit);
-    addRange(grid, 5, "Годовой диапазон изменения \nвлажности в охраняемом помещении (%): ", HidMinEdit, HidMaxEdit);
-    grid->addWidget(new QLabel("Прочность пола охраняемого момещения (%): "), 6, 0, 1, 3);
+    addRange(grid, 5, tr("Годовой диапазон изменения \nвлажности в охраняемом помещении (%): "), HidMinEdit, HidMaxEdit);
+    grid->addWidget(new QLabel(tr("Прочность пола охраняемого момещения (%): ")), 6, 0, 1, 3);
     grid->addWidget(FloorDurabEdit, 6, 4);
-    grid->addWidget(new QLabel("Прочность потолка охраняемого момещения (%): "), 7, 0, 1, 3);
+    grid->addWidget(new QLabel(tr("Прочность потолка охраняемого момещения (%): ")), 7, 0, 1, 3);
     grid->addWidget(CeilDurabEdit, 7, 4);
 
     OkButton = new QPushButton("OK");

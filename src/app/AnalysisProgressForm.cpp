@@ -11,15 +11,15 @@
 
 TAnalysisProgressForm::TAnalysisProgressForm(QWidget* parent)
     : QDialog(parent), label_(new QLabel(this)), bar_(new QProgressBar(this)),
-      skip_(new QPushButton("Без рисунков", this))
+      skip_(new QPushButton(tr("Без рисунков"), this))
 {
     setObjectName("AnalysisProgress");
-    setWindowTitle("Анализ прочности");
+    setWindowTitle(tr("Анализ прочности"));
     // Modal, so that nothing else runs while the analysis lets the windows paint.
     setWindowModality(Qt::ApplicationModal);
     bar_->setRange(0, 0);
     skip_->setObjectName("SkipPicturesButton");
-    auto* stop = new QPushButton("Прервать", this);
+    auto* stop = new QPushButton(tr("Прервать"), this);
     stop->setObjectName("AbortButton");
     auto* buttons = new QDialogButtonBox(this);
     buttons->addButton(skip_, QDialogButtonBox::ActionRole);
@@ -44,7 +44,7 @@ UiServices::ProgressAnswer TAnalysisProgressForm::Report(int32_t target, int32_t
     if (count > 0) {
         if (bar_->maximum() != count)
             bar_->setRange(0, count);
-        label_->setText(QString("Цель %1 из %2").arg(target).arg(count));
+        label_->setText(tr("Цель %1 из %2").arg(target).arg(count));
         bar_->setValue(target - 1);
     }
     skip_->setVisible(pictures);

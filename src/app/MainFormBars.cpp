@@ -80,12 +80,12 @@ QAbstractButton* TMainForm1::addModeButton(QToolBar* bar, const char* name, cons
 void TMainForm1::createMenuAndBars()
 {
     const TMainCommands& c = commands_;
-    QMenu* file = menuBar()->addMenu("&Файл");
-    QMenu* edit = menuBar()->addMenu("&Правка");
-    QMenu* setup = menuBar()->addMenu("&Настройка");
-    viewMenu_ = menuBar()->addMenu("&Вид");
-    QMenu* analysis = menuBar()->addMenu("Анализ");
-    QMenu* help = menuBar()->addMenu("&Помощь");
+    QMenu* file = menuBar()->addMenu(tr("&Файл"));
+    QMenu* edit = menuBar()->addMenu(tr("&Правка"));
+    QMenu* setup = menuBar()->addMenu(tr("&Настройка"));
+    viewMenu_ = menuBar()->addMenu(tr("&Вид"));
+    QMenu* analysis = menuBar()->addMenu(tr("Анализ"));
+    QMenu* help = menuBar()->addMenu(tr("&Помощь"));
     // Latin accelerators beside the Cyrillic ones, so that Alt+F opens "Файл" in either layout.
     const std::pair<QMenu*, Qt::Key> latin[] = {
         {file, Qt::Key_F}, {edit, Qt::Key_E}, {setup, Qt::Key_S}, {viewMenu_, Qt::Key_V}, {help, Qt::Key_H}};
@@ -98,32 +98,32 @@ void TMainForm1::createMenuAndBars()
         addAction(opener);
     }
 
-    QAction* newProject = addCommand(file, "&Новый проект", "Новый проект", c.NewProject);
-    QAction* open = addCommand(file, "&Открыть", "Открыть проект", c.OpenProject);
-    addCommand(file, "Со&хранить", "Сохранить проект", c.SaveProject)->setShortcut(QKeySequence::Save);
-    QAction* save = addCommand(file, "&Сохранить как", "Сохранить проект как", c.SaveProjectAs);
+    QAction* newProject = addCommand(file, tr("&Новый проект"), tr("Новый проект"), c.NewProject);
+    QAction* open = addCommand(file, tr("&Открыть"), tr("Открыть проект"), c.OpenProject);
+    addCommand(file, tr("Со&хранить"), tr("Сохранить проект"), c.SaveProject)->setShortcut(QKeySequence::Save);
+    QAction* save = addCommand(file, tr("&Сохранить как"), tr("Сохранить проект как"), c.SaveProjectAs);
     file->addSeparator();
-    addCommand(file, "Экспорт отчёта в PDF…", "Сохранить отчет об анализе в PDF", c.ExportReport)
+    addCommand(file, tr("Экспорт отчёта в PDF…"), tr("Сохранить отчет об анализе в PDF"), c.ExportReport)
         ->setObjectName("ExportReportAction");
-    addCommand(file, "Печать отчёта…", "Напечатать отчет об анализе", c.PrintReport)
+    addCommand(file, tr("Печать отчёта…"), tr("Напечатать отчет об анализе"), c.PrintReport)
         ->setObjectName("PrintReportAction");
-    addCommand(file, "Экспорт плана…", "Сохранить план как рисунок PNG или SVG", c.ExportPlan)
+    addCommand(file, tr("Экспорт плана…"), tr("Сохранить план как рисунок PNG или SVG"), c.ExportPlan)
         ->setObjectName("ExportPlanAction");
     file->addSeparator();
-    recentMenu_ = file->addMenu("Последние файлы");
+    recentMenu_ = file->addMenu(tr("Последние файлы"));
     recentMenu_->setObjectName("RecentFilesMenu");
     file->addSeparator();
-    QAction* quit = file->addAction("&Выход");
+    QAction* quit = file->addAction(tr("&Выход"));
     quit->setObjectName("ExitAction");
     quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     connect(quit, &QAction::triggered, this, &QWidget::close);
     newProject->setShortcut(QKeySequence::New);
     open->setShortcut(QKeySequence::Open);
 
-    undoAction_ = addCommand(edit, "Отменить", "Отменить", c.Undo);
+    undoAction_ = addCommand(edit, tr("Отменить"), tr("Отменить"), c.Undo);
     undoAction_->setObjectName("UndoAction");
     undoAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
-    redoAction_ = addCommand(edit, "Повторить", "Повторить", c.Redo);
+    redoAction_ = addCommand(edit, tr("Повторить"), tr("Повторить"), c.Redo);
     redoAction_->setObjectName("RedoAction");
     redoAction_->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     auto* escape = new QAction(this);
@@ -132,28 +132,28 @@ void TMainForm1::createMenuAndBars()
     escape->setShortcutContext(Qt::WindowShortcut);
     connect(escape, &QAction::triggered, this, [this] { runCommand(commands_.Escape); });
     addAction(escape);
-    QAction* params = addCommand(setup, "&Дополнительные параметры", "Дополнительные параметры", c.ProjectParameters);
-    addCommand(analysis, "Анализ прочности", "Выполнить анализ\nпрочности системы", c.StrengthAnalysis);
-    addCommand(analysis, "Проверка утановки детекторов", "Показать волновое распределение", c.WaveDisplay);
-    addCommand(analysis, "Проверка плана", "Найти в чертеже ошибки, искажающие анализ", c.PlanCheck)
+    QAction* params = addCommand(setup, tr("&Дополнительные параметры"), tr("Дополнительные параметры"), c.ProjectParameters);
+    addCommand(analysis, tr("Анализ прочности"), tr("Выполнить анализ\nпрочности системы"), c.StrengthAnalysis);
+    addCommand(analysis, tr("Проверка утановки детекторов"), tr("Показать волновое распределение"), c.WaveDisplay);
+    addCommand(analysis, tr("Проверка плана"), tr("Найти в чертеже ошибки, искажающие анализ"), c.PlanCheck)
         ->setShortcut(QKeySequence(Qt::Key_F7));
-    detectionZones_ = addCommand(analysis, "Зоны обнаружения", "Показать, какую часть помещений видят детекторы",
+    detectionZones_ = addCommand(analysis, tr("Зоны обнаружения"), tr("Показать, какую часть помещений видят детекторы"),
                                  c.DetectionZones);
     detectionZones_->setObjectName("DetectionZonesAction");
     detectionZones_->setCheckable(true);
     analysis->addSeparator();
-    showProgress_ = addCommand(analysis, "Показывать ход анализа", "Рисовать сеть и контуры по ходу анализа",
+    showProgress_ = addCommand(analysis, tr("Показывать ход анализа"), tr("Рисовать сеть и контуры по ходу анализа"),
                                c.ShowAnalysisProgress);
     showProgress_->setObjectName("ShowAnalysisProgressAction");
     showProgress_->setCheckable(true);
-    QAction* actualSize = viewMenu_->addAction("Масштаб 1:1");
+    QAction* actualSize = viewMenu_->addAction(tr("Масштаб 1:1"));
     actualSize->setObjectName("ActualSizeAction");
     actualSize->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
     connect(actualSize, &QAction::triggered, this, [this] {
         if (showForm_)
             showForm_->ActualSize();
     });
-    QAction* fit = viewMenu_->addAction("По размеру окна");
+    QAction* fit = viewMenu_->addAction(tr("По размеру окна"));
     fit->setObjectName("FitToWindowAction");
     connect(fit, &QAction::triggered, this, [this] {
         if (showForm_)
@@ -161,10 +161,10 @@ void TMainForm1::createMenuAndBars()
     });
     viewMenu_->addSeparator();
     addLanguageMenu(viewMenu_);
-    QAction* helpAction = addCommand(help, "Справка", "Справка", c.Help);
+    QAction* helpAction = addCommand(help, tr("Справка"), tr("Справка"), c.Help);
     helpAction->setObjectName("HelpAction");
     helpAction->setShortcut(QKeySequence(Qt::Key_F1));
-    QAction* about = addCommand(help, "О программе", "О программе", c.About);
+    QAction* about = addCommand(help, tr("О программе"), tr("О программе"), c.About);
 
     auto* cool = new TCoolBar(speedBar_, this);
     cool->setObjectName("CoolBar1");
@@ -187,11 +187,11 @@ void TMainForm1::createMenuAndBars()
     toolBar2_ = addBand(row, "ToolBar2", 167);
     modeGroup_ = new QButtonGroup(this);
     modeGroup_->setExclusive(true);
-    addModeButton(toolBar2_, "RunButton", "Показать волновое распределение", c.WaveDisplay)
+    addModeButton(toolBar2_, "RunButton", tr("Показать волновое распределение"), c.WaveDisplay)
         ->setIcon(ToolIcon(TToolIcon::Waves));
-    addModeButton(toolBar2_, "ShowDurabBtn", "Выполнить анализ\nпрочности системы", c.StrengthAnalysis)
+    addModeButton(toolBar2_, "ShowDurabBtn", tr("Выполнить анализ\nпрочности системы"), c.StrengthAnalysis)
         ->setIcon(ToolIcon(TToolIcon::Analysis));
-    addModeButton(toolBar2_, "StopButton", "Режим редактирования", c.EditMode)
+    addModeButton(toolBar2_, "StopButton", tr("Режим редактирования"), c.EditMode)
         ->setIcon(ToolIcon(TToolIcon::EditMode));
 
     toolBar3_ = addBand(row, "ToolBar3", 181);
@@ -199,7 +199,7 @@ void TMainForm1::createMenuAndBars()
     scaleGroup_->setExclusive(true);
     const std::pair<const char*, uint8_t> scales[] = {{"SpeedButton1", 1}, {"SpeedButton2", 2}, {"SpeedButton3", 4}};
     for (const auto& [name, scale] : scales) {
-        auto* button = addSpeedButton(toolBar3_, scaleGroup_, scale, name, "Масштаб");
+        auto* button = addSpeedButton(toolBar3_, scaleGroup_, scale, name, tr("Масштаб"));
         button->setText(QString("1:%1").arg(scale));
         button->setMinimumWidth(40);
         button->setEnabled(c.Scale != nullptr);

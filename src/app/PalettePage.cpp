@@ -3,12 +3,6 @@
 #include <QGroupBox>
 #include <QVBoxLayout>
 
-namespace {
-
-QString text(const std::string& s) { return QString::fromStdString(s); }
-
-} // namespace
-
 TPalettePage::TPalettePage(const std::vector<TPageItem>& items, const TUserChange& change, QWidget* parent)
     : QWidget(parent)
 {
@@ -22,7 +16,7 @@ TPalettePage::TPalettePage(const std::vector<TPageItem>& items, const TUserChang
             currentGroup = item.Group;
             into = column;
             if (currentGroup) {
-                auto* frame = new QGroupBox(text(currentGroup->Caption));
+                auto* frame = new QGroupBox(PaletteText(currentGroup->Caption));
                 frame->setSizePolicy(QSizePolicy::Ignored, frame->sizePolicy().verticalPolicy());
                 column->addWidget(frame);
                 into = new QVBoxLayout(frame);

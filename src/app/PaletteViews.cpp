@@ -5,6 +5,7 @@
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -17,6 +18,9 @@
 namespace {
 
 QString text(const std::string& s) { return QString::fromStdString(s); }
+
+// The palette's choice lists are the model's; their items are translated with it.
+QString choiceText(const std::string& item) { return QCoreApplication::translate("ElementKinds", item.c_str()); }
 
 // The palette is narrow: every control takes the page's width, whatever its own size hint.
 template <class W>
@@ -32,7 +36,7 @@ QLabel* addLabel(QBoxLayout* layout, const char* name, const std::string& captio
         return nullptr;
     // Lines break where the caption breaks them; wrapping would make every page as tall as the
     // tallest one.
-    auto* label = fitted(new QLabel(text(caption)));
+    auto* label = fitted(new QLabel(PaletteText(caption)));
     label->setObjectName(QString(name) + "Label");
     layout->addWidget(label);
     return label;
@@ -116,7 +120,7 @@ private:
 class TCheckView : public TViewOf<TCheckBox, QCheckBox> {
 public:
     TCheckView(const char* name, TCheckBox& c, QBoxLayout* layout, const TUserChange& change)
-        : TViewOf(name, c, layout, new QCheckBox(text(c.Caption)))
+        : TViewOf(name, c, layout, new QCheckBox(PaletteText(c.Caption)))
     {
         QObject::connect(w_, &QCheckBox::clicked, w_, [this, change] { change([this] { c_.Click(); }); });
     }
@@ -141,8 +145,17 @@ public:
         QObject::connect(w_, &QComboBox::activated, w_,
                          [this, change](int index) { change([this, index] { c_.Select(index); }); });
         QObject::connect(w_->lineEdit(), &QLineEdit::textEdited, w_, [this, change](const QString& typed) {
-            change([this, typed] { c_.TypeText(typed.toStdString()); });
+            change([this, typed] { c_.TypeText(sourceOf(typed)); });
         });
+    }
+
+    // A typed item in the shown language chooses that item, as the source text would.
+    std::string sourceOf(const QString& typed) const
+    {
+        for (const std::string& item : c_.Items)
+            if (choiceText(item) == typed)
+                return item;
+        return typed.toStdString();
     }
 
     void Render() override
@@ -151,7 +164,7 @@ public:
         showEnabled(c_.IsEnabled());
         QStringList items;
         for (const std::string& item : c_.Items)
-            items << text(item);
+            items << choiceText(item);
         QStringList shown;
         for (int i = 0; i < w_->count(); ++i)
             shown << w_->itemText(i);
@@ -161,8 +174,9 @@ public:
         }
         if (w_->currentIndex() != c_.ItemIndex)
             w_->setCurrentIndex(c_.ItemIndex);
-        if (w_->currentText() != text(c_.Text))
-            w_->setEditText(text(c_.Text));
+        const QString current = c_.ItemIndex >= 0 ? choiceText(c_.Text) : text(c_.Text);
+        if (w_->currentText() != current)
+            w_->setEditText(current);
         if (!w_->lineEdit()->hasFocus())
             w_->lineEdit()->setCursorPosition(0); // a long item shows its beginning
     }
@@ -186,7 +200,7 @@ public:
         : TViewOf(name, c, layout, new QComboBox)
     {
         for (const TStandardColour& s : StandardColours)
-            w_->addItem(swatch(s.Colour), QString::fromUtf8(s.Name), s.Colour);
+            w_->addItem(swatch(s.Colour), QCoreApplication::translate("Palette", s.Name), s.Colour);
         QObject::connect(w_, &QComboBox::activated, w_, [this, change](int index) {
             const TColor colour = w_->itemData(index).toInt();
             change([this, colour] { c_.Colour = colour; });
@@ -247,7 +261,7 @@ public:
 class TButtonView : public TViewOf<TButton, QPushButton> {
 public:
     TButtonView(const char* name, TButton& c, QBoxLayout* layout, const TUserChange& change)
-        : TViewOf(name, c, layout, new QPushButton(text(c.Caption)))
+        : TViewOf(name, c, layout, new QPushButton(PaletteText(c.Caption)))
     {
         QObject::connect(w_, &QPushButton::clicked, w_, [this, change] { change([this] { c_.Click(); }); });
     }
@@ -256,6 +270,8 @@ public:
 };
 
 } // namespace
+
+QString PaletteText(const std::string& source) { return QCoreApplication::translate("Palette", source.c_str()); }
 
 std::unique_ptr<TControlView> MakeControlView(const TPageItem& item, QBoxLayout* layout, const TUserChange& change)
 {

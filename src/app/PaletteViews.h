@@ -3,10 +3,15 @@
 // changes to it.
 #include "editor/SForm.h"
 
+#include <QString>
+
 #include <functional>
 #include <memory>
 
 class QBoxLayout;
+
+// A caption, label or hint of the palette (kept in the source language in core) as shown.
+QString PaletteText(const std::string& source);
 
 // Runs a user's change inside RunUserAction and re-renders whatever shows the core state.
 using TUserChange = std::function<void(const std::function<void()>&)>;

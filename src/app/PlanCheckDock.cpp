@@ -7,7 +7,7 @@
 #include <QVBoxLayout>
 
 TPlanCheckDock::TPlanCheckDock(std::function<void(std::function<void()>)> run, QWidget* parent)
-    : QDockWidget("Проверка плана", parent), run_(std::move(run))
+    : QDockWidget(tr("Проверка плана"), parent), run_(std::move(run))
 {
     setObjectName("PlanCheckDock");
     auto* body = new QWidget(this);
@@ -15,7 +15,7 @@ TPlanCheckDock::TPlanCheckDock(std::function<void(std::function<void()>)> run, Q
     List = new QListWidget(body);
     List->setObjectName("PlanCheckList");
     List->setWordWrap(true);
-    FixButton = new QPushButton("Исправить", body);
+    FixButton = new QPushButton(tr("Исправить"), body);
     FixButton->setObjectName("PlanCheckFixButton");
     column->addWidget(List, 1);
     column->addWidget(FixButton);
@@ -40,7 +40,7 @@ void TPlanCheckDock::Render()
     for (const TFinding& f : PlanCheckFindings())
         List->addItem(QString::fromStdString(f.Text));
     if (PlanCheckFindings().empty())
-        List->addItem("Замечаний нет");
+        List->addItem(tr("Замечаний нет"));
     renderButton();
 }
 

@@ -44,9 +44,9 @@ UiServices::Answer QtUiServices::AskYesNoCancel(const std::string& text, const s
     QMessageBox box(QMessageBox::Question, QString::fromStdString(caption), QString::fromStdString(text),
                     QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, owner());
     // The program speaks Russian; Qt's own button texts would be English here.
-    box.button(QMessageBox::Yes)->setText("Да");
-    box.button(QMessageBox::No)->setText("Нет");
-    box.button(QMessageBox::Cancel)->setText("Отмена");
+    box.button(QMessageBox::Yes)->setText(QCoreApplication::translate("QtUiServices", "Да"));
+    box.button(QMessageBox::No)->setText(QCoreApplication::translate("QtUiServices", "Нет"));
+    box.button(QMessageBox::Cancel)->setText(QCoreApplication::translate("QtUiServices", "Отмена"));
     box.setDefaultButton(QMessageBox::Yes);
     const int answer = box.exec();
     return answer == QMessageBox::Yes ? Answer::Yes : answer == QMessageBox::No ? Answer::No : Answer::Cancel;
@@ -61,11 +61,11 @@ std::optional<std::string> QtUiServices::askFileName(bool save, const std::strin
     const QString ext = QString::fromStdString(defaultExt);
     dialog.setDefaultSuffix(ext);
     dialog.setOption(QFileDialog::DontUseNativeDialog); // the labels below are those of Qt's own dialog
-    dialog.setLabelText(QFileDialog::LookIn, "Папка:");
-    dialog.setLabelText(QFileDialog::FileName, "Имя файла:");
-    dialog.setLabelText(QFileDialog::FileType, "Тип файлов:");
-    dialog.setLabelText(QFileDialog::Accept, save ? "Сохранить" : "Открыть");
-    dialog.setLabelText(QFileDialog::Reject, "Отмена");
+    dialog.setLabelText(QFileDialog::LookIn, QCoreApplication::translate("QtUiServices", "Папка:"));
+    dialog.setLabelText(QFileDialog::FileName, QCoreApplication::translate("QtUiServices", "Имя файла:"));
+    dialog.setLabelText(QFileDialog::FileType, QCoreApplication::translate("QtUiServices", "Тип файлов:"));
+    dialog.setLabelText(QFileDialog::Accept, save ? QCoreApplication::translate("QtUiServices", "Сохранить") : QCoreApplication::translate("QtUiServices", "Открыть"));
+    dialog.setLabelText(QFileDialog::Reject, QCoreApplication::translate("QtUiServices", "Отмена"));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     const QString chosen = WithDefaultExtension(dialog.selectedFiles().first(), ext);
@@ -124,7 +124,7 @@ bool QtUiServices::PrintDocument(const std::string& title, const std::function<v
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(QString::fromStdString(title));
     QPrintDialog dialog(&printer, owner());
-    dialog.setWindowTitle("Печать отчёта");
+    dialog.setWindowTitle(QCoreApplication::translate("QtUiServices", "Печать отчёта"));
     if (dialog.exec() != QDialog::Accepted)
         return false;
     paint(printer);
@@ -180,10 +180,10 @@ void QtUiServices::CaptionChanged(const std::string& caption)
 
 bool QtUiServices::GoOnDespiteFindings(const std::string& text)
 {
-    QMessageBox box(QMessageBox::Warning, "Проверка плана", QString::fromStdString(text), QMessageBox::NoButton,
+    QMessageBox box(QMessageBox::Warning, QCoreApplication::translate("QtUiServices", "Проверка плана"), QString::fromStdString(text), QMessageBox::NoButton,
                     owner());
-    QPushButton* goOn = box.addButton("Продолжить анализ", QMessageBox::AcceptRole);
-    box.addButton("Показать замечания", QMessageBox::RejectRole);
+    QPushButton* goOn = box.addButton(QCoreApplication::translate("QtUiServices", "Продолжить анализ"), QMessageBox::AcceptRole);
+    box.addButton(QCoreApplication::translate("QtUiServices", "Показать замечания"), QMessageBox::RejectRole);
     box.setDefaultButton(goOn);
     box.exec();
     return box.clickedButton() == goOn;

@@ -40,7 +40,7 @@ void fitLabel(QLabel* label)
 TReportForm::TReportForm(const ReportTexts& texts, QWidget* parent) : QDialog(parent, Qt::Tool)
 {
     setObjectName("ReportForm");
-    setWindowTitle("Отчет о результатах анализа");
+    setWindowTitle(tr("Отчет о результатах анализа"));
     setFixedSize(460, 295);
     QFont small = font();
     small.setPixelSize(11);
@@ -54,7 +54,7 @@ TReportForm::TReportForm(const ReportTexts& texts, QWidget* parent) : QDialog(pa
         panel->setObjectName(QString("Panel%1").arg(i + 1));
         panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         panel->setGeometry(0, 8 + 64 * i, 460, 59);
-        Labels[i] = new QLabel(QString::fromUtf8(FigureWords[static_cast<std::size_t>(i)].Label), panel);
+        Labels[i] = new QLabel(QCoreApplication::translate("Report", FigureWords[static_cast<std::size_t>(i)].Label), panel);
         Labels[i]->setObjectName(QString("Label%1").arg(i + 1));
         Labels[i]->setFont(large);
         Labels[i]->move(8, 8);
@@ -65,7 +65,7 @@ TReportForm::TReportForm(const ReportTexts& texts, QWidget* parent) : QDialog(pa
         Edits[i]->setFont(large);
         Edits[i]->setReadOnly(true);
         Edits[i]->setGeometry(312, 24, 89, 28);
-        Units[i] = new QLabel(QString::fromUtf8(FigureWords[static_cast<std::size_t>(i)].Unit), panel);
+        Units[i] = new QLabel(QCoreApplication::translate("Report", FigureWords[static_cast<std::size_t>(i)].Unit), panel);
         Units[i]->setObjectName(QString("Unit%1").arg(i + 1));
         Units[i]->setFont(large);
         Units[i]->setGeometry(406, 24, 50, 28);
@@ -75,7 +75,7 @@ TReportForm::TReportForm(const ReportTexts& texts, QWidget* parent) : QDialog(pa
     int below = 264;
     if (!texts.Coverage.empty()) {
         const QString lines = QString::fromStdString(texts.Coverage).trimmed();
-        auto* title = new QLabel("Охват помещений детекторами движения", this);
+        auto* title = new QLabel(tr("Охват помещений детекторами движения"), this);
         title->setObjectName("CoverageLabel");
         title->setGeometry(8, 264, 393, 18);
         Coverage = new QPlainTextEdit(lines, this);
@@ -92,7 +92,7 @@ TReportForm::TReportForm(const ReportTexts& texts, QWidget* parent) : QDialog(pa
     BitBtn1->setDefault(true);
     connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
 
-    PdfButton = new QPushButton("Сохранить в PDF…", this);
+    PdfButton = new QPushButton(tr("Сохранить в PDF…"), this);
     PdfButton->setObjectName("PdfButton");
     PdfButton->setGeometry(300, 264, 150, 25);
     connect(PdfButton, &QPushButton::clicked, this, [] { RunUserAction(ExportReportCommand); });

@@ -108,7 +108,7 @@ TSelectFormView::TSelectFormView(std::function<void()> changed, QWidget* parent)
         scroll->setFrameShape(QFrame::NoFrame);
         scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         layout->addWidget(scroll, 1);
-        tabbedNotebook1_->addTab(page, QString::fromStdString(SelectForm.TabbedNotebook1.Pages[i]));
+        tabbedNotebook1_->addTab(page, PaletteText(SelectForm.TabbedNotebook1.Pages[i]));
     }
     connect(tabbedNotebook1_, &QTabWidget::currentChanged, this,
             [this](int index) { change([index] { SelectForm.TabbedNotebook1.SetPageIndex(index); }); });
@@ -128,8 +128,8 @@ QWidget* TSelectFormView::toolPanel(const char* name, TToolPanel& panel, QButton
         button->setObjectName(look.Name);
         button->setCheckable(true);
         button->setAutoRaise(true);
-        button->setText(QString::fromStdString(state->Caption));
-        button->setToolTip(QString::fromStdString(state->Hint));
+        button->setText(PaletteText(state->Caption));
+        button->setToolTip(PaletteText(state->Hint));
         button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         if (look.Icon) {
             button->setIcon(ToolIcon(*look.Icon));

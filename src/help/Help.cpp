@@ -7,7 +7,7 @@
 
 namespace {
 
-const char* const GuideHtml = R"(
+const char* const GuideHtml = QT_TRANSLATE_NOOP("Help", R"(
 <h3>Kvarsel — краткое руководство</h3>
 <p><b>План помещения.</b> В главном окне находятся палитра инструментов и окно плана. Выберите
 на палитре инструмент и нажмите кнопку мыши на плане: на странице «Помещение» — стена, дверь (ворота), окно,
@@ -32,7 +32,7 @@ const char* const GuideHtml = R"(
 управления, отмечает треугольником самое слабое место каждого контура защиты и показывает отчет:
 прочность всей системы, стоимость устройств охраны, отношение этой стоимости к стоимости
 охраняемых объектов и вероятность ложного срабатывания.</p>
-)";
+)");
 
 } // namespace
 
@@ -41,10 +41,10 @@ extern "C" __attribute__((visibility("default"))) void Help()
     if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
         return;
     QDialog dialog(QApplication::activeWindow());
-    dialog.setWindowTitle("Справка");
+    dialog.setWindowTitle(QCoreApplication::translate("Help", "Справка"));
     dialog.resize(560, 460);
     auto* text = new QTextBrowser(&dialog);
-    text->setHtml(QString::fromUtf8(GuideHtml));
+    text->setHtml(QCoreApplication::translate("Help", GuideHtml));
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, &dialog);
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
     auto* layout = new QVBoxLayout(&dialog);

@@ -3,6 +3,7 @@
 #include "document/PlanDocument.h"
 #include "model/ElementData.h"
 
+#include <QtGlobal>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -22,12 +23,12 @@ extern int32_t SelectedNumber;
 extern bool PagesFilled;
 
 // The names of the undo steps the editor records.
-inline constexpr const char* StepPlace = "размещение";
-inline constexpr const char* StepMove = "перемещение";
-inline constexpr const char* StepReshape = "изменение формы";
-inline constexpr const char* StepRotate = "поворот";
-inline constexpr const char* StepDelete = "удаление";
-inline constexpr const char* StepApplyPages = "изменение свойств";
+inline constexpr const char* StepPlace = QT_TRANSLATE_NOOP("UndoStep", "размещение");
+inline constexpr const char* StepMove = QT_TRANSLATE_NOOP("UndoStep", "перемещение");
+inline constexpr const char* StepReshape = QT_TRANSLATE_NOOP("UndoStep", "изменение формы");
+inline constexpr const char* StepRotate = QT_TRANSLATE_NOOP("UndoStep", "поворот");
+inline constexpr const char* StepDelete = QT_TRANSLATE_NOOP("UndoStep", "удаление");
+inline constexpr const char* StepApplyPages = QT_TRANSLATE_NOOP("UndoStep", "изменение свойств");
 
 void MouseDown(TMouseButton button, int32_t x, int32_t y);
 void MouseMove(int32_t x, int32_t y);

@@ -6,6 +6,7 @@
 #include "editor/Placing.h"
 #include "editor/SForm.h"
 #include "platform/Checked.h"
+#include "platform/Translate.h"
 #include "platform/UiServices.h"
 #include "editor/StatusLine.h"
 
@@ -45,7 +46,7 @@ void EditPress(TMouseButton button, int32_t x, int32_t y)
     }
     if (button == TMouseButton::Right && !grip) {
         ForEachListOrderA(Plan(), [&](auto& list) { list.RotateSelected(x, y, Editor.Snap()); });
-        Plan().RecordStep(StepRotate);
+        Plan().RecordStep(Translate("UndoStep", StepRotate));
     }
 }
 
@@ -99,7 +100,7 @@ void MouseUp(TMouseButton button, int32_t x, int32_t y)
     }
     Editor.BandActive = false;
     if (Editor.PressStep)
-        Plan().RecordStep(Editor.PressStep);
+        Plan().RecordStep(Translate("UndoStep", Editor.PressStep));
     Editor.PressStep = nullptr;
     RedrawAll();
 }

@@ -4,6 +4,7 @@
 #include "editor/EditorDrag.h"
 #include "document/PlanPicture.h"
 #include "platform/Text.h"
+#include "platform/Translate.h"
 #include "surface/DrawSurface.h"
 
 void RedrawAll()
@@ -46,7 +47,7 @@ void AfterHistoryStep()
 void DeleteSelection()
 {
     ForEachListOrderA(Plan(), [](auto& list) { list.DeleteSelected(); });
-    Plan().RecordStep(StepDelete);
+    Plan().RecordStep(Translate("UndoStep", StepDelete));
     RedrawAll();
 }
 

@@ -2,6 +2,8 @@
 
 #include "platform/Text.h"
 
+#include <QtGlobal>
+
 #include <algorithm>
 #include <charconv>
 
@@ -75,22 +77,22 @@ void TComboBox::TypeText(std::string_view text)
 }
 
 const std::array<TStandardColour, 16> StandardColours = {{
-    {RGB(0, 0, 0), "Черный"},
-    {RGB(128, 0, 0), "Бордовый"},
-    {RGB(0, 128, 0), "Зеленый"},
-    {RGB(128, 128, 0), "Оливковый"},
-    {RGB(0, 0, 128), "Темно-синий"},
-    {RGB(128, 0, 128), "Фиолетовый"},
-    {RGB(0, 128, 128), "Сине-зеленый"},
-    {RGB(128, 128, 128), "Серый"},
-    {RGB(192, 192, 192), "Серебристый"},
-    {RGB(255, 0, 0), "Красный"},
-    {RGB(0, 255, 0), "Салатовый"},
-    {RGB(255, 255, 0), "Желтый"},
-    {RGB(0, 0, 255), "Синий"},
-    {RGB(255, 0, 255), "Сиреневый"},
-    {RGB(0, 255, 255), "Голубой"},
-    {RGB(255, 255, 255), "Белый"},
+    {RGB(0, 0, 0), QT_TRANSLATE_NOOP("Palette", "Черный")},
+    {RGB(128, 0, 0), QT_TRANSLATE_NOOP("Palette", "Бордовый")},
+    {RGB(0, 128, 0), QT_TRANSLATE_NOOP("Palette", "Зеленый")},
+    {RGB(128, 128, 0), QT_TRANSLATE_NOOP("Palette", "Оливковый")},
+    {RGB(0, 0, 128), QT_TRANSLATE_NOOP("Palette", "Темно-синий")},
+    {RGB(128, 0, 128), QT_TRANSLATE_NOOP("Palette", "Фиолетовый")},
+    {RGB(0, 128, 128), QT_TRANSLATE_NOOP("Palette", "Сине-зеленый")},
+    {RGB(128, 128, 128), QT_TRANSLATE_NOOP("Palette", "Серый")},
+    {RGB(192, 192, 192), QT_TRANSLATE_NOOP("Palette", "Серебристый")},
+    {RGB(255, 0, 0), QT_TRANSLATE_NOOP("Palette", "Красный")},
+    {RGB(0, 255, 0), QT_TRANSLATE_NOOP("Palette", "Салатовый")},
+    {RGB(255, 255, 0), QT_TRANSLATE_NOOP("Palette", "Желтый")},
+    {RGB(0, 0, 255), QT_TRANSLATE_NOOP("Palette", "Синий")},
+    {RGB(255, 0, 255), QT_TRANSLATE_NOOP("Palette", "Сиреневый")},
+    {RGB(0, 255, 255), QT_TRANSLATE_NOOP("Palette", "Голубой")},
+    {RGB(255, 255, 255), QT_TRANSLATE_NOOP("Palette", "Белый")},
 }};
 
 int StandardColourIndex(TColor colour)

@@ -7,6 +7,7 @@
 #include "model/ElementKinds.h"
 #include "platform/Checked.h"
 #include "platform/Errors.h"
+#include "platform/Translate.h"
 
 #include <string>
 
@@ -18,7 +19,7 @@ void PlaceElement(uint8_t kind, int32_t x, int32_t y)
 
     const TPlacement p = PlacementOf(kind);
     if (rt::add(x, p.Width) > EditorPlanLimit || rt::add(y, p.Height) > EditorPlanLimit)
-        throw rt::InputError("Элемент не помещается в план: его координаты не могут превышать " +
+        throw rt::InputError(Translate("Placing", "Элемент не помещается в план: его координаты не могут превышать ") +
                              std::to_string(EditorPlanLimit));
     WorkRecord.Kind = kind;
     ReadPageControls(kind, WorkRecord);
@@ -30,7 +31,7 @@ void PlaceElement(uint8_t kind, int32_t x, int32_t y)
     WorkRecord.setCorner(3, right, bottom);
     WorkRecord.setCorner(4, x, bottom);
     ForListOfKind(Plan(), kind, [](auto& list) { list.Add(WorkRecord, Editor.Snap()); });
-    Plan().RecordStep(StepPlace);
+    Plan().RecordStep(Translate("UndoStep", StepPlace));
 
     if (kind >= kindMotionDetector)
         SelectForm.RoomEditMode.SetDown();

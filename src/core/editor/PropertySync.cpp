@@ -4,6 +4,7 @@
 #include "editor/PropertySync.h"
 #include "editor/SForm.h"
 #include "platform/Checked.h"
+#include "platform/Translate.h"
 
 namespace {
 // The list that holds the shown element. A record's kind byte is not checked when a plan is
@@ -36,6 +37,6 @@ void ApplyPages()
     PagesFilled = false;
     ReadPageControls(WorkRecord.Kind, WorkRecord);
     ForListOfKind(Plan(), ShownListKind, [](auto& list) { list.ApplyRecord(SelectedNumber, WorkRecord); });
-    Plan().RecordStep(StepApplyPages);
+    Plan().RecordStep(Translate("UndoStep", StepApplyPages));
     SelectForm.TabbedNotebook2.SetPageIndex(0);
 }

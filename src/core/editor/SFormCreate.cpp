@@ -1,4 +1,6 @@
-// The palette's start state and the wiring of its controls to the handlers.
+// The palette's start state and the wiring of its controls to the handlers. The texts stay in the
+// source language here (the form is built before any translator is installed); the palette
+// window translates them in the context "Palette" as it shows them.
 #include "editor/SForm.h"
 
 #include "model/ElementKinds.h"
@@ -41,11 +43,11 @@ void initTextButton(TButton& b, const char* caption)
 // The model of a detector page: its identifier changes only through the catalogue's dialog.
 void initModelChoice(TSpinEdit& id, TLabelText& model, const char* initialName, TGroupBox& figures, TButton& select)
 {
-    initDisplay(id, "Модель:", 1);
+    initDisplay(id, QT_TRANSLATE_NOOP("Palette", "Модель:"), 1);
     id.Typeable = false;
     model.Caption = initialName;
-    figures.Caption = "Базовые параметры";
-    initTextButton(select, "Выбрать детектор");
+    figures.Caption = QT_TRANSLATE_NOOP("Palette", "Базовые параметры");
+    initTextButton(select, QT_TRANSLATE_NOOP("Palette", "Выбрать детектор"));
 }
 
 void initCheck(TCheckBox& c, const char* caption)
@@ -118,70 +120,70 @@ void TSelectForm::Wire()
 
 void TSelectForm::FormCreate()
 {
-    TabbedNotebook1 = {{"Помещение", "Устройства"}, 0};
+    TabbedNotebook1 = {{QT_TRANSLATE_NOOP("Palette", "Помещение"), QT_TRANSLATE_NOOP("Palette", "Устройства")}, 0};
     TabbedNotebook2 = {std::vector<std::string>(7), 0};
     TabbedNotebook3 = {std::vector<std::string>(3), 0};
 
-    initButton(MouseButton1, "Редактирование", "");
-    initButton(WallButton1, "Стена", "Стена");
-    initButton(DoorButton1, "Дверь (ворота)", "Дверь (ворота)");
-    initButton(WindowButton1, "Окно", "Окно");
-    initButton(FoursButton1, "Прочий объект", "Произвольный объект");
-    initButton(ExpensiveBoxButton1, "Охраняемый объект", "");
+    initButton(MouseButton1, QT_TRANSLATE_NOOP("Palette", "Редактирование"), "");
+    initButton(WallButton1, QT_TRANSLATE_NOOP("Palette", "Стена"), QT_TRANSLATE_NOOP("Palette", "Стена"));
+    initButton(DoorButton1, QT_TRANSLATE_NOOP("Palette", "Дверь (ворота)"), QT_TRANSLATE_NOOP("Palette", "Дверь (ворота)"));
+    initButton(WindowButton1, QT_TRANSLATE_NOOP("Palette", "Окно"), QT_TRANSLATE_NOOP("Palette", "Окно"));
+    initButton(FoursButton1, QT_TRANSLATE_NOOP("Palette", "Прочий объект"), QT_TRANSLATE_NOOP("Palette", "Произвольный объект"));
+    initButton(ExpensiveBoxButton1, QT_TRANSLATE_NOOP("Palette", "Охраняемый объект"), "");
     initButton(DeviceEditMode, "", "", false);
-    initButton(MoveDetButton, "Детекторы движения", "");
-    initButton(PerimButton, "Системы перим. охраны", "");
-    initButton(CentralControlButton, "Центральный блок управ.", "");
+    initButton(MoveDetButton, QT_TRANSLATE_NOOP("Palette", "Детекторы движения"), "");
+    initButton(PerimButton, QT_TRANSLATE_NOOP("Palette", "Системы перим. охраны"), "");
+    initButton(CentralControlButton, QT_TRANSLATE_NOOP("Palette", "Центральный блок управ."), "");
     initButton(RoomEditMode, "", "", false);
     MouseButton1.SetDown();
     RoomEditMode.SetDown();
 
-    initCombo(WallMaterial, "Материал:", WallMaterialItems);
-    initSpin(ThicknessWall, "Толщина (мм):", 1, 10000, 200, 5);
-    initSpin(WallDurability, "Прочность (%):", 0, 100, 90, 3);
-    initColour(WallColor, "Отображать цветом:", RGB(0, 0, 0));
+    initCombo(WallMaterial, QT_TRANSLATE_NOOP("Palette", "Материал:"), WallMaterialItems);
+    initSpin(ThicknessWall, QT_TRANSLATE_NOOP("Palette", "Толщина (мм):"), 1, 10000, 200, 5);
+    initSpin(WallDurability, QT_TRANSLATE_NOOP("Palette", "Прочность (%):"), 0, 100, 90, 3);
+    initColour(WallColor, QT_TRANSLATE_NOOP("Palette", "Отображать цветом:"), RGB(0, 0, 0));
 
-    initSpin(DoorDurab, "Прочность двери (без \nучета прочности замка):", 0, 100, 80, 3);
-    LockGroup.Caption = "Прочность замка";
-    initCheck(CodeLock, "Кодовый замок");
+    initSpin(DoorDurab, QT_TRANSLATE_NOOP("Palette", "Прочность двери (без \nучета прочности замка):"), 0, 100, 80, 3);
+    LockGroup.Caption = QT_TRANSLATE_NOOP("Palette", "Прочность замка");
+    initCheck(CodeLock, QT_TRANSLATE_NOOP("Palette", "Кодовый замок"));
     CodeLockPanel.Enabled = false;
-    initSpin(AttemptCode, "Попыток \n     подбора:", 0, 100, 3, 3);
-    initSpin(AllSymbolCode, "Всего \n     символов \n     в коде:", 0, 100, 10, 3);
-    initSpin(KeyLench, "Длина ключа \n   в символах:", 0, 100, 6, 3);
-    initSpin(LockDurab, "Прочность:", 0, 100, 85, 3);
+    initSpin(AttemptCode, QT_TRANSLATE_NOOP("Palette", "Попыток \n     подбора:"), 0, 100, 3, 3);
+    initSpin(AllSymbolCode, QT_TRANSLATE_NOOP("Palette", "Всего \n     символов \n     в коде:"), 0, 100, 10, 3);
+    initSpin(KeyLench, QT_TRANSLATE_NOOP("Palette", "Длина ключа \n   в символах:"), 0, 100, 6, 3);
+    initSpin(LockDurab, QT_TRANSLATE_NOOP("Palette", "Прочность:"), 0, 100, 85, 3);
 
-    initCombo(MaterialWindow, "Материал рамы окна:", FrameMaterialItems);
-    initSpin(DistanceWindow, "Максимальное рассто-\nяние между\n параллельными \nчастями рамы (мм)", 10, 10000, 500,
+    initCombo(MaterialWindow, QT_TRANSLATE_NOOP("Palette", "Материал рамы окна:"), FrameMaterialItems);
+    initSpin(DistanceWindow, QT_TRANSLATE_NOOP("Palette", "Максимальное рассто-\nяние между\n параллельными \nчастями рамы (мм)"), 10, 10000, 500,
              5);
-    initCheck(WindowSensor, "Датчик битого стекла");
+    initCheck(WindowSensor, QT_TRANSLATE_NOOP("Palette", "Датчик битого стекла"));
     WindowPanel.Enabled = false;
-    initSpin(ModelID, "Модель:", 1, 254, 1, 3);
+    initSpin(ModelID, QT_TRANSLATE_NOOP("Palette", "Модель:"), 1, 254, 1, 3);
     ModelName.Text.clear();
     ModelName.Enabled = false; // display only
-    initTextButton(SelectModelButton, "Выбрать");
+    initTextButton(SelectModelButton, QT_TRANSLATE_NOOP("Palette", "Выбрать"));
 
-    initCombo(TypeFourBox, "Тип:", ObjectTypeItems);
+    initCombo(TypeFourBox, QT_TRANSLATE_NOOP("Palette", "Тип:"), ObjectTypeItems);
     FourBoxPanel.Enabled = true;
-    initSpin(DurabFourBox, "Прочность (%):", 1, 100, 70, 3);
-    initColour(ColorFourBox, "Отображать цветом:", RGB(0, 128, 0));
+    initSpin(DurabFourBox, QT_TRANSLATE_NOOP("Palette", "Прочность (%):"), 1, 100, 70, 3);
+    initColour(ColorFourBox, QT_TRANSLATE_NOOP("Palette", "Отображать цветом:"), RGB(0, 128, 0));
 
-    initSpin(CostObject, "Стоимость \nохраняемого \n       объекта:", 0, 100000000, 100, 9);
-    initCheck(BigCostCheck, "Черезмерно высокая");
+    initSpin(CostObject, QT_TRANSLATE_NOOP("Palette", "Стоимость \nохраняемого \n       объекта:"), 0, 100000000, 100, 9);
+    initCheck(BigCostCheck, QT_TRANSLATE_NOOP("Palette", "Черезмерно высокая"));
 
     initModelChoice(MoveDetID, MoveDetModel, "MoveDetModel", MoveDetGroup, SelectMoveDetButton1);
-    initDisplay(Corn_revEdit, "Макс. угол\n     обзора :");
-    initDisplay(Rad_RevEdit, "Макс. радиус \n          обзора:");
-    initDisplay(Ver_IEdit, "Вер. обнар:");
-    initDisplay(Ver_NEdit, "Вер. лож.\n      сраб.:");
-    initDisplay(CostEdit, "Цена:");
+    initDisplay(Corn_revEdit, QT_TRANSLATE_NOOP("Palette", "Макс. угол\n     обзора :"));
+    initDisplay(Rad_RevEdit, QT_TRANSLATE_NOOP("Palette", "Макс. радиус \n          обзора:"));
+    initDisplay(Ver_IEdit, QT_TRANSLATE_NOOP("Palette", "Вер. обнар:"));
+    initDisplay(Ver_NEdit, QT_TRANSLATE_NOOP("Palette", "Вер. лож.\n      сраб.:"));
+    initDisplay(CostEdit, QT_TRANSLATE_NOOP("Palette", "Цена:"));
 
     initModelChoice(PerimDetID, PerimDetModel, "PerimDetModel", PerimDetGroup, SelectPerimDetButton1);
-    initDisplay(PerimDistance, "Макс. расст. \nмежду \nдатчиками :");
-    initDisplay(PerimVer_IEdit, "Вер. обнар:");
-    initDisplay(PerimVer_NEdit, "Вер. лож.\n      сраб.:");
-    initDisplay(PerimCost, "Цена:");
+    initDisplay(PerimDistance, QT_TRANSLATE_NOOP("Palette", "Макс. расст. \nмежду \nдатчиками :"));
+    initDisplay(PerimVer_IEdit, QT_TRANSLATE_NOOP("Palette", "Вер. обнар:"));
+    initDisplay(PerimVer_NEdit, QT_TRANSLATE_NOOP("Palette", "Вер. лож.\n      сраб.:"));
+    initDisplay(PerimCost, QT_TRANSLATE_NOOP("Palette", "Цена:"));
 
-    initSpin(Ver_BrEdit, "Вероятность отказа (%):", 1, 100, 1, 3);
-    initSpin(CostCB, "Стоимость:", 0, 1000000, 0);
-    initCheck(APower, "Нал. авт. питания");
+    initSpin(Ver_BrEdit, QT_TRANSLATE_NOOP("Palette", "Вероятность отказа (%):"), 1, 100, 1, 3);
+    initSpin(CostCB, QT_TRANSLATE_NOOP("Palette", "Стоимость:"), 0, 1000000, 0);
+    initCheck(APower, QT_TRANSLATE_NOOP("Palette", "Нал. авт. питания"));
 }

@@ -1,6 +1,7 @@
 #include "shell/AboutState.h"
 
 #include "platform/Checked.h"
+#include "platform/Translate.h"
 
 std::vector<std::string> TAboutState::DesignLines()
 {
@@ -8,9 +9,9 @@ std::vector<std::string> TAboutState::DesignLines()
         std::string(11, ' '),
         "",
         "",
-        std::string(14, ' ') + "Программа",
+        std::string(14, ' ') + Translate("About", "Программа"),
         std::string(13, ' ') + "«Kvarsel»",
-        std::string(11, ' ') + "версия 1.0",
+        std::string(11, ' ') + Translate("About", "версия 1.0"),
         std::string(3, ' '),
     };
 }
@@ -24,12 +25,12 @@ void TAboutState::Timer1Timer()
         Timer1.Interval = 100;
     }
     switch (LineCounter) {
-    case 2: Lines.push_back("Программа «Kvarsel» —"); break;
-    case 3: Lines.push_back("проектирование охраны помещения"); break;
+    case 2: Lines.push_back(Translate("About", "Программа «Kvarsel» —")); break;
+    case 3: Lines.push_back(Translate("About", "проектирование охраны помещения")); break;
     case 4: Lines.push_back(""); break;
     case 5:
     case 6: Lines.push_back(" "); break;
-    case 7: Lines.push_back("2000 г.  Автор: группа Kvarsel"); break;
+    case 7: Lines.push_back(Translate("About", "2000 г.  Автор: группа Kvarsel")); break;
     case 8: Lines.push_back("Email: kvarsel@example.org"); break;
     case 9: Lines.push_back("http://www.example.org/kvarsel"); break;
     case 10: Lines.push_back(""); break;

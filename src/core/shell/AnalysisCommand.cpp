@@ -6,11 +6,12 @@
 #include "editor/Editor.h"
 #include "editor/EditorActions.h"
 #include "editor/SForm.h"
+#include "editor/StatusLine.h"
+#include "platform/Translate.h"
 #include "platform/UiServices.h"
 #include "shell/DisplayModes.h"
 #include "shell/MainForm.h"
 #include "shell/PlanCheckCommands.h"
-#include "editor/StatusLine.h"
 
 #include <QLocale>
 #include <QSettings>
@@ -111,7 +112,7 @@ void StrengthAnalysisCommand()
         SelectForm.DeviceEditMode.SetDown();
         SelectForm.RoomEditMode.SetDown();
         EditModeCommand();
-        PutMessageOnStateline(AnalysisStoppedText);
+        PutMessageOnStateline(Translate("Analysis", AnalysisStoppedText));
         return;
     }
     const std::string separator = QLocale().decimalPoint().toStdString();

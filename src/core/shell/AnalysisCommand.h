@@ -1,5 +1,6 @@
 #pragma once
 // The main window's strength analysis command (ShowDurabBtn, "Анализ прочности").
+#include <QtGlobal>
 
 // Runs the whole analysis with its pictures, shows the report and returns to edit mode, where
 // the plan shows the new warning marks. However the run ends, the window is back in edit mode
@@ -10,7 +11,7 @@
 // draws nothing more and goes straight to the report.
 void StrengthAnalysisCommand();
 
-inline constexpr const char* AnalysisStoppedText = "Анализ прерван";
+inline constexpr const char* AnalysisStoppedText = QT_TRANSLATE_NOOP("Analysis", "Анализ прерван");
 inline constexpr const char* ShowAnalysisProgressKey = "Analysis/ShowProgress";
 
 // "Показывать ход анализа": switches the drawing of the network and the contours with their

@@ -3,6 +3,7 @@
 #include "editor/Editor.h"
 #include "editor/EditorActions.h"
 #include "editor/SForm.h"
+#include "platform/Translate.h"
 #include "shell/DisplayModes.h"
 #include "shell/MainForm.h"
 #include "shell/ProjectCommands.h"
@@ -37,8 +38,8 @@ void HistoryStep(bool undo)
 bool UndoAvailable() { return EditModeIdle() && Plan().CanUndo(); }
 bool RedoAvailable() { return EditModeIdle() && Plan().CanRedo(); }
 
-std::string UndoMenuText() { return MenuText("Отменить", UndoAvailable() ? Plan().UndoText() : std::string()); }
-std::string RedoMenuText() { return MenuText("Повторить", RedoAvailable() ? Plan().RedoText() : std::string()); }
+std::string UndoMenuText() { return MenuText(Translate("EditCommands", "Отменить").c_str(), UndoAvailable() ? Plan().UndoText() : std::string()); }
+std::string RedoMenuText() { return MenuText(Translate("EditCommands", "Повторить").c_str(), RedoAvailable() ? Plan().RedoText() : std::string()); }
 
 void UndoCommand() { HistoryStep(true); }
 void RedoCommand() { HistoryStep(false); }

@@ -5,6 +5,7 @@
 #include "editor/EditorActions.h"
 #include "export/ExportFiles.h"
 #include "export/ReportPdf.h"
+#include "platform/Translate.h"
 #include "platform/UiServices.h"
 #include "shell/MainForm.h"
 
@@ -39,7 +40,9 @@ void WriteTelling(const std::string& fileName, Write&& write)
 
 std::string ExportFailureText(const std::string& fileName, const std::string& errorText)
 {
-    return "Не удалось записать файл " + fileName + ".\n" + errorText;
+    return QString::fromStdString(Translate("ExportCommands", "Не удалось записать файл %1.\n%2"))
+        .arg(QString::fromStdString(fileName), QString::fromStdString(errorText))
+        .toStdString();
 }
 
 void ExportReportCommand()
@@ -67,7 +70,7 @@ void ExportPlanCommand()
     if (format == TPlanFormat::Png) {
         const uint8_t scales[] = {1, 2, 4};
         const int current = MainForm1.ScaleDown == 4 ? 2 : MainForm1.ScaleDown - 1;
-        const std::optional<int> chosen = Ui().AskChoice(PlanScaleCaption, "Масштаб:", {"1:1", "1:2", "1:4"}, current);
+        const std::optional<int> chosen = Ui().AskChoice(Translate("ExportCommands", PlanScaleCaption), Translate("ExportCommands", "Масштаб:"), {"1:1", "1:2", "1:4"}, current);
         if (!chosen || *chosen < 0 || *chosen > 2)
             return;
         scale = scales[*chosen];

@@ -3,11 +3,12 @@
 // Each runs the analysis afresh where it needs its figures, asks through Ui() and leaves the plan
 // as it was, apart from the warning marks the analysis sets. A file that cannot be written is
 // named in a message; nothing else changes.
+#include <QtGlobal>
 #include <string>
 
 inline constexpr const char* ReportFileFilter = "PDF|*.PDF";
 inline constexpr const char* PlanPictureFilter = "PNG|*.PNG|SVG|*.SVG";
-inline constexpr const char* PlanScaleCaption = "Экспорт плана";
+inline constexpr const char* PlanScaleCaption = QT_TRANSLATE_NOOP("ExportCommands", "Экспорт плана");
 
 // "Экспорт отчёта в PDF…", and the report window's button.
 void ExportReportCommand();

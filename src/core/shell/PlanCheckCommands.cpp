@@ -3,7 +3,10 @@
 #include "check/PlanCheck.h"
 #include "editor/Editor.h"
 #include "editor/EditorActions.h"
+#include "platform/Translate.h"
 #include "platform/UiServices.h"
+
+#include <QString>
 
 #include <algorithm>
 #include <limits>
@@ -62,8 +65,9 @@ bool CheckBeforeAnalysis()
     std::vector<TFinding> findings = CheckPlan(Plan());
     if (findings.empty())
         return true;
-    if (Ui().GoOnDespiteFindings("Проверка плана нашла замечаний: " + std::to_string(findings.size()) +
-                                 ". Результаты анализа могут не отвечать замыслу."))
+    const QString text = QString::fromStdString(Translate(
+        "PlanCheckCommands", "Проверка плана нашла замечаний: %1. Результаты анализа могут не отвечать замыслу."));
+    if (Ui().GoOnDespiteFindings(text.arg(findings.size()).toStdString()))
         return true;
     shown = std::move(findings);
     Ui().ShowPlanCheck();

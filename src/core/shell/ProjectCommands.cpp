@@ -3,6 +3,7 @@
 #include "editor/Editor.h"
 #include "editor/EditorActions.h"
 #include "platform/Errors.h"
+#include "platform/Translate.h"
 #include "platform/UiServices.h"
 #include "project/PlanFile.h"
 #include "shell/Commands.h"
@@ -54,7 +55,8 @@ bool OfferToSave()
 {
     if (!Plan().IsModified())
         return true;
-    switch (Ui().AskYesNoCancel(SaveQuestionText, SaveQuestionCaption)) {
+    switch (Ui().AskYesNoCancel(Translate("ProjectCommands", SaveQuestionText),
+                                 Translate("ProjectCommands", SaveQuestionCaption))) {
     case UiServices::Answer::Cancel:
         return false;
     case UiServices::Answer::No:
@@ -79,12 +81,15 @@ void NewProjectCommand()
 std::string OpenFailureText(const std::string& fileName, const std::string& errorText)
 {
     const std::string name = QFileInfo(QString::fromStdString(fileName)).fileName().toStdString();
-    std::string what = "файл повреждён или не является проектом";
+    const char* what = QT_TRANSLATE_NOOP("ProjectCommands", "файл повреждён или не является проектом");
     if (errorText == rt::FileNotFoundText)
-        what = "файл не найден";
+        what = QT_TRANSLATE_NOOP("ProjectCommands", "файл не найден");
     else if (errorText == rt::FileAccessDeniedText)
-        what = "нет доступа к файлу";
-    return "Не удалось открыть «" + name + "»: " + what + " (" + errorText + ")";
+        what = QT_TRANSLATE_NOOP("ProjectCommands", "нет доступа к файлу");
+    return QString::fromStdString(Translate("ProjectCommands", "Не удалось открыть «%1»: %2 (%3)"))
+        .arg(QString::fromStdString(name), QString::fromStdString(Translate("ProjectCommands", what)),
+             QString::fromStdString(errorText))
+        .toStdString();
 }
 
 bool OpenPlanFile(const std::string& fileName)

@@ -3,13 +3,14 @@
 // is left. Each asks its questions and file names through Ui() and runs inside RunUserAction;
 // an error ends it with the state reached. The plan on the canvas is only ever replaced by a
 // document that is complete.
+#include <QtGlobal>
 #include <string>
 
 inline constexpr const char* ProjectFileFilter = "Sekvor|*.SKV";
 inline constexpr const char* OpenDefaultExtension = "skv";
 inline constexpr const char* SaveDefaultExtension = "SKV";
-inline constexpr const char* SaveQuestionText = "Сохранить текущий проект ?";
-inline constexpr const char* SaveQuestionCaption = "Текущий проект не сохранен.";
+inline constexpr const char* SaveQuestionText = QT_TRANSLATE_NOOP("ProjectCommands", "Сохранить текущий проект ?");
+inline constexpr const char* SaveQuestionCaption = QT_TRANSLATE_NOOP("ProjectCommands", "Текущий проект не сохранен.");
 
 // When the plan changed since it was loaded or saved, asks whether to save it and saves on Yes.
 // False when the user backed out (Cancel, or Yes with the save cancelled or failed).

@@ -4,7 +4,10 @@
 #include "platform/Errors.h"
 #include "platform/Checked.h"
 #include "platform/Text.h"
+#include "platform/Translate.h"
 #include "platform/UiServices.h"
+
+#include <QString>
 
 void TAddParamState::GetInfo(const TProjectInfo& record)
 {
@@ -31,14 +34,17 @@ void CheckRanges(const TProjectInfo& p)
         int16_t Min, Max;
         const char* What;
     } ranges[] = {
-        {p.ATempMin, p.ATempMax, "температуры окружающей среды"},
-        {p.BTempMin, p.BTempMax, "температуры в охраняемом помещении"},
-        {p.HidMin, p.HidMax, "влажности в охраняемом помещении"},
+        {p.ATempMin, p.ATempMax, QT_TRANSLATE_NOOP("ProjectParams", "температуры окружающей среды")},
+        {p.BTempMin, p.BTempMax, QT_TRANSLATE_NOOP("ProjectParams", "температуры в охраняемом помещении")},
+        {p.HidMin, p.HidMax, QT_TRANSLATE_NOOP("ProjectParams", "влажности в охраняемом помещении")},
     };
     for (const auto& r : ranges)
         if (r.Min > r.Max)
-            throw rt::InputError(std::string("Диапазон ") + r.What + ": нижняя граница (" + std::to_string(r.Min) +
-                                 ") больше верхней (" + std::to_string(r.Max) + ")");
+            throw rt::InputError(
+                QString::fromStdString(Translate("ProjectParams", "Диапазон %1: нижняя граница (%2) больше верхней (%3)"))
+                    .arg(QString::fromStdString(Translate("ProjectParams", r.What)), QString::number(r.Min),
+                         QString::number(r.Max))
+                    .toStdString());
 }
 
 } // namespace
@@ -51,7 +57,7 @@ void TAddParamState::PutInfo(TProjectInfo& record)
     try {
         rt::utf8ToCp1251(next.Name); // the file keeps the name in Windows-1251
     } catch (const rt::EncodingError& e) {
-        throw rt::EncodingError(std::string("Название проекта: ") + e.what());
+        throw rt::EncodingError(Translate("ProjectParams", "Название проекта: ") + e.what());
     }
     next.Fog = Controls.FogCheck;
     next.Vibro = Controls.VibroCheck;
@@ -71,7 +77,7 @@ void TAddParamState::PutInfo(TProjectInfo& record)
 void AddParamOkClick(TAddParamState& state)
 {
     state.PutInfo(Plan().Project);
-    Plan().RecordStep(StepParameters);
+    Plan().RecordStep(Translate("UndoStep", StepParameters));
     Ui().CaptionChanged(Plan().Project.Name);
     state.Accepted = true;
 }

@@ -3,6 +3,7 @@
 // controls. The dialog window only shows Controls and writes the user's edits back into it.
 #include "document/ProjectInfo.h"
 
+#include <QtGlobal>
 #include <cstdint>
 #include <string>
 
@@ -30,7 +31,7 @@ struct TAddParamState {
     void PutInfo(TProjectInfo& record);
 };
 
-inline constexpr const char* StepParameters = "параметры проекта";
+inline constexpr const char* StepParameters = QT_TRANSLATE_NOOP("UndoStep", "параметры проекта");
 
 // OK: the controls go into the plan's project record, as one undo step, and the canvas caption
 // becomes the project name. On an error (a value out of range, a range whose lower end lies above
