@@ -64,10 +64,12 @@ TAddParamForm::TAddParamForm(QWidget* parent) : QDialog(parent, Qt::Tool)
     grid->addWidget(ProjName, 0, 1, 1, 4);
     grid->addWidget(FogCheck, 1, 0, 1, 5);
     grid->addWidget(VibroCheck, 2, 0, 1, 5);
-    addRange(grid, 3, tr("Годовой диапазон изменения \nтемпературы окружающей среды (С): "), ATempMinEdit, ATempMaxEdit);
+    addRange(grid, 3, tr("Годовой диапазон изменения \nтемпературы окружающей среды (С): "), ATempMinEdit,
+             ATempMaxEdit);
     addRange(grid, 4, tr("Годовой диапазон изменения \nтемпературы в охраняемом помещении (С): "), BTempMinEdit,
              BTempMaxEdit);
-    addRange(grid, 5, tr("Годовой диапазон изменения \nвлажности в охраняемом помещении (%): "), HidMinEdit, HidMaxEdit);
+    addRange(grid, 5, tr("Годовой диапазон изменения \nвлажности в охраняемом помещении (%): "), HidMinEdit,
+             HidMaxEdit);
     grid->addWidget(new QLabel(tr("Прочность пола охраняемого момещения (%): ")), 6, 0, 1, 3);
     grid->addWidget(FloorDurabEdit, 6, 4);
     grid->addWidget(new QLabel(tr("Прочность потолка охраняемого момещения (%): ")), 7, 0, 1, 3);

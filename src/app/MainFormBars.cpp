@@ -132,13 +132,14 @@ void TMainForm1::createMenuAndBars()
     escape->setShortcutContext(Qt::WindowShortcut);
     connect(escape, &QAction::triggered, this, [this] { runCommand(commands_.Escape); });
     addAction(escape);
-    QAction* params = addCommand(setup, tr("&Дополнительные параметры"), tr("Дополнительные параметры"), c.ProjectParameters);
+    QAction* params =
+        addCommand(setup, tr("&Дополнительные параметры"), tr("Дополнительные параметры"), c.ProjectParameters);
     addCommand(analysis, tr("Анализ прочности"), tr("Выполнить анализ\nпрочности системы"), c.StrengthAnalysis);
     addCommand(analysis, tr("Проверка утановки детекторов"), tr("Показать волновое распределение"), c.WaveDisplay);
     addCommand(analysis, tr("Проверка плана"), tr("Найти в чертеже ошибки, искажающие анализ"), c.PlanCheck)
         ->setShortcut(QKeySequence(Qt::Key_F7));
-    detectionZones_ = addCommand(analysis, tr("Зоны обнаружения"), tr("Показать, какую часть помещений видят детекторы"),
-                                 c.DetectionZones);
+    detectionZones_ = addCommand(analysis, tr("Зоны обнаружения"),
+                                 tr("Показать, какую часть помещений видят детекторы"), c.DetectionZones);
     detectionZones_->setObjectName("DetectionZonesAction");
     detectionZones_->setCheckable(true);
     analysis->addSeparator();

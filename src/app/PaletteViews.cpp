@@ -20,7 +20,10 @@ namespace {
 QString text(const std::string& s) { return QString::fromStdString(s); }
 
 // The palette's choice lists are the model's; their items are translated with it.
-QString choiceText(const std::string& item) { return QCoreApplication::translate("ElementKinds", item.c_str()); }
+QString choiceText(const std::string& item)
+{
+    return QCoreApplication::translate("ElementKinds", item.c_str());
+}
 
 // The palette is narrow: every control takes the page's width, whatever its own size hint.
 template <class W>
@@ -271,7 +274,10 @@ public:
 
 } // namespace
 
-QString PaletteText(const std::string& source) { return QCoreApplication::translate("Palette", source.c_str()); }
+QString PaletteText(const std::string& source)
+{
+    return QCoreApplication::translate("Palette", source.c_str());
+}
 
 std::unique_ptr<TControlView> MakeControlView(const TPageItem& item, QBoxLayout* layout, const TUserChange& change)
 {

@@ -64,7 +64,8 @@ std::optional<std::string> QtUiServices::askFileName(bool save, const std::strin
     dialog.setLabelText(QFileDialog::LookIn, QCoreApplication::translate("QtUiServices", "Папка:"));
     dialog.setLabelText(QFileDialog::FileName, QCoreApplication::translate("QtUiServices", "Имя файла:"));
     dialog.setLabelText(QFileDialog::FileType, QCoreApplication::translate("QtUiServices", "Тип файлов:"));
-    dialog.setLabelText(QFileDialog::Accept, save ? QCoreApplication::translate("QtUiServices", "Сохранить") : QCoreApplication::translate("QtUiServices", "Открыть"));
+    dialog.setLabelText(QFileDialog::Accept, save ? QCoreApplication::translate("QtUiServices", "Сохранить")
+                                                  : QCoreApplication::translate("QtUiServices", "Открыть"));
     dialog.setLabelText(QFileDialog::Reject, QCoreApplication::translate("QtUiServices", "Отмена"));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
@@ -180,9 +181,10 @@ void QtUiServices::CaptionChanged(const std::string& caption)
 
 bool QtUiServices::GoOnDespiteFindings(const std::string& text)
 {
-    QMessageBox box(QMessageBox::Warning, QCoreApplication::translate("QtUiServices", "Проверка плана"), QString::fromStdString(text), QMessageBox::NoButton,
-                    owner());
-    QPushButton* goOn = box.addButton(QCoreApplication::translate("QtUiServices", "Продолжить анализ"), QMessageBox::AcceptRole);
+    QMessageBox box(QMessageBox::Warning, QCoreApplication::translate("QtUiServices", "Проверка плана"),
+                    QString::fromStdString(text), QMessageBox::NoButton, owner());
+    QPushButton* goOn =
+        box.addButton(QCoreApplication::translate("QtUiServices", "Продолжить анализ"), QMessageBox::AcceptRole);
     box.addButton(QCoreApplication::translate("QtUiServices", "Показать замечания"), QMessageBox::RejectRole);
     box.setDefaultButton(goOn);
     box.exec();

@@ -126,9 +126,11 @@ void TSelectForm::FormCreate()
 
     initButton(MouseButton1, QT_TRANSLATE_NOOP("Palette", "Редактирование"), "");
     initButton(WallButton1, QT_TRANSLATE_NOOP("Palette", "Стена"), QT_TRANSLATE_NOOP("Palette", "Стена"));
-    initButton(DoorButton1, QT_TRANSLATE_NOOP("Palette", "Дверь (ворота)"), QT_TRANSLATE_NOOP("Palette", "Дверь (ворота)"));
+    initButton(DoorButton1, QT_TRANSLATE_NOOP("Palette", "Дверь (ворота)"),
+               QT_TRANSLATE_NOOP("Palette", "Дверь (ворота)"));
     initButton(WindowButton1, QT_TRANSLATE_NOOP("Palette", "Окно"), QT_TRANSLATE_NOOP("Palette", "Окно"));
-    initButton(FoursButton1, QT_TRANSLATE_NOOP("Palette", "Прочий объект"), QT_TRANSLATE_NOOP("Palette", "Произвольный объект"));
+    initButton(FoursButton1, QT_TRANSLATE_NOOP("Palette", "Прочий объект"),
+               QT_TRANSLATE_NOOP("Palette", "Произвольный объект"));
     initButton(ExpensiveBoxButton1, QT_TRANSLATE_NOOP("Palette", "Охраняемый объект"), "");
     initButton(DeviceEditMode, "", "", false);
     initButton(MoveDetButton, QT_TRANSLATE_NOOP("Palette", "Детекторы движения"), "");
@@ -153,8 +155,9 @@ void TSelectForm::FormCreate()
     initSpin(LockDurab, QT_TRANSLATE_NOOP("Palette", "Прочность:"), 0, 100, 85, 3);
 
     initCombo(MaterialWindow, QT_TRANSLATE_NOOP("Palette", "Материал рамы окна:"), FrameMaterialItems);
-    initSpin(DistanceWindow, QT_TRANSLATE_NOOP("Palette", "Максимальное рассто-\nяние между\n параллельными \nчастями рамы (мм)"), 10, 10000, 500,
-             5);
+    initSpin(DistanceWindow,
+             QT_TRANSLATE_NOOP("Palette", "Максимальное рассто-\nяние между\n параллельными \nчастями рамы (мм)"), 10,
+             10000, 500, 5);
     initCheck(WindowSensor, QT_TRANSLATE_NOOP("Palette", "Датчик битого стекла"));
     WindowPanel.Enabled = false;
     initSpin(ModelID, QT_TRANSLATE_NOOP("Palette", "Модель:"), 1, 254, 1, 3);
@@ -167,7 +170,8 @@ void TSelectForm::FormCreate()
     initSpin(DurabFourBox, QT_TRANSLATE_NOOP("Palette", "Прочность (%):"), 1, 100, 70, 3);
     initColour(ColorFourBox, QT_TRANSLATE_NOOP("Palette", "Отображать цветом:"), RGB(0, 128, 0));
 
-    initSpin(CostObject, QT_TRANSLATE_NOOP("Palette", "Стоимость \nохраняемого \n       объекта:"), 0, 100000000, 100, 9);
+    initSpin(CostObject, QT_TRANSLATE_NOOP("Palette", "Стоимость \nохраняемого \n       объекта:"), 0, 100000000, 100,
+             9);
     initCheck(BigCostCheck, QT_TRANSLATE_NOOP("Palette", "Черезмерно высокая"));
 
     initModelChoice(MoveDetID, MoveDetModel, "MoveDetModel", MoveDetGroup, SelectMoveDetButton1);

@@ -102,9 +102,10 @@ std::string utf8ToCp1251(std::string_view utf8)
         const std::size_t at = pos;
         const int b = toCp1251(nextCodePoint(utf8, pos));
         if (b < 0)
-            throw EncodingError(QString::fromStdString(Translate("Text", "Символ «%1» нельзя записать в кодировке Windows-1251"))
-                                    .arg(QString::fromStdString(std::string(utf8.substr(at, pos - at))))
-                                    .toStdString());
+            throw EncodingError(
+                QString::fromStdString(Translate("Text", "Символ «%1» нельзя записать в кодировке Windows-1251"))
+                    .arg(QString::fromStdString(std::string(utf8.substr(at, pos - at))))
+                    .toStdString());
         out += static_cast<char>(b);
     }
     return out;

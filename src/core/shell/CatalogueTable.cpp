@@ -36,23 +36,34 @@ TCatalogueTable CatalogueTable(CatalogueFamily family)
     switch (family) {
     case CatalogueFamily::Motion:
         t.Caption = Translate("Catalogue", "Каталог детекторов движения");
-        t.Headers = {Translate("Catalogue", "Код"), Translate("Catalogue", "Модель"), Translate("Catalogue", "Угол\nобзора (°)"), Translate("Catalogue", "Радиус\nобзора (м)"), Translate("Catalogue", "Вер.\nобнаружения (%)"),
-                     Translate("Catalogue", "Вер. ложного\nсрабатывания (%)"), Translate("Catalogue", "Цена")};
+        t.Headers = {Translate("Catalogue", "Код"),
+                     Translate("Catalogue", "Модель"),
+                     Translate("Catalogue", "Угол\nобзора (°)"),
+                     Translate("Catalogue", "Радиус\nобзора (м)"),
+                     Translate("Catalogue", "Вер.\nобнаружения (%)"),
+                     Translate("Catalogue", "Вер. ложного\nсрабатывания (%)"),
+                     Translate("Catalogue", "Цена")};
         t.Rows = rowsOf(MotionDetectorModels(), [](const TMoveDetModel& m) {
             return std::vector<int32_t>{m.Corn_rev, m.Rad_Rev, m.Ver_I, m.Ver_N, m.Price};
         });
         break;
     case CatalogueFamily::Perimeter:
         t.Caption = Translate("Catalogue", "Каталог систем периметральной охраны");
-        t.Headers = {Translate("Catalogue", "Код"), Translate("Catalogue", "Модель"), Translate("Catalogue", "Макс. расстояние\nмежду датчиками (м)"), Translate("Catalogue", "Вер.\nобнаружения (%)"),
-                     Translate("Catalogue", "Вер. ложного\nсрабатывания (%)"), Translate("Catalogue", "Цена")};
+        t.Headers = {Translate("Catalogue", "Код"),
+                     Translate("Catalogue", "Модель"),
+                     Translate("Catalogue", "Макс. расстояние\nмежду датчиками (м)"),
+                     Translate("Catalogue", "Вер.\nобнаружения (%)"),
+                     Translate("Catalogue", "Вер. ложного\nсрабатывания (%)"),
+                     Translate("Catalogue", "Цена")};
         t.Rows = rowsOf(PerimeterModels(), [](const TPerimModel& m) {
             return std::vector<int32_t>{m.Distance, m.Ver_I, m.Ver_N, m.Price};
         });
         break;
     case CatalogueFamily::Glass:
         t.Caption = Translate("Catalogue", "Каталог датчиков битого стекла");
-        t.Headers = {Translate("Catalogue", "Код"), Translate("Catalogue", "Модель"), Translate("Catalogue", "Вер.\nобнаружения (%)"), Translate("Catalogue", "Вер. ложного\nсрабатывания (%)"), Translate("Catalogue", "Цена")};
+        t.Headers = {Translate("Catalogue", "Код"), Translate("Catalogue", "Модель"),
+                     Translate("Catalogue", "Вер.\nобнаружения (%)"),
+                     Translate("Catalogue", "Вер. ложного\nсрабатывания (%)"), Translate("Catalogue", "Цена")};
         t.Rows = rowsOf(GlassDetectorModels(), [](const TGlassDetModel& m) {
             return std::vector<int32_t>{m.Ver_I, m.Ver_N, m.Price};
         });

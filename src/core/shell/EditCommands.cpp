@@ -38,8 +38,15 @@ void HistoryStep(bool undo)
 bool UndoAvailable() { return EditModeIdle() && Plan().CanUndo(); }
 bool RedoAvailable() { return EditModeIdle() && Plan().CanRedo(); }
 
-std::string UndoMenuText() { return MenuText(Translate("EditCommands", "Отменить").c_str(), UndoAvailable() ? Plan().UndoText() : std::string()); }
-std::string RedoMenuText() { return MenuText(Translate("EditCommands", "Повторить").c_str(), RedoAvailable() ? Plan().RedoText() : std::string()); }
+std::string UndoMenuText()
+{
+    return MenuText(Translate("EditCommands", "Отменить").c_str(), UndoAvailable() ? Plan().UndoText() : std::string());
+}
+std::string RedoMenuText()
+{
+    return MenuText(Translate("EditCommands", "Повторить").c_str(),
+                    RedoAvailable() ? Plan().RedoText() : std::string());
+}
 
 void UndoCommand() { HistoryStep(true); }
 void RedoCommand() { HistoryStep(false); }

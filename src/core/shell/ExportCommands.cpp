@@ -70,7 +70,9 @@ void ExportPlanCommand()
     if (format == TPlanFormat::Png) {
         const uint8_t scales[] = {1, 2, 4};
         const int current = MainForm1.ScaleDown == 4 ? 2 : MainForm1.ScaleDown - 1;
-        const std::optional<int> chosen = Ui().AskChoice(Translate("ExportCommands", PlanScaleCaption), Translate("ExportCommands", "Масштаб:"), {"1:1", "1:2", "1:4"}, current);
+        const std::optional<int> chosen =
+            Ui().AskChoice(Translate("ExportCommands", PlanScaleCaption), Translate("ExportCommands", "Масштаб:"),
+                           {"1:1", "1:2", "1:4"}, current);
         if (!chosen || *chosen < 0 || *chosen > 2)
             return;
         scale = scales[*chosen];

@@ -56,7 +56,7 @@ bool OfferToSave()
     if (!Plan().IsModified())
         return true;
     switch (Ui().AskYesNoCancel(Translate("ProjectCommands", SaveQuestionText),
-                                 Translate("ProjectCommands", SaveQuestionCaption))) {
+                                Translate("ProjectCommands", SaveQuestionCaption))) {
     case UiServices::Answer::Cancel:
         return false;
     case UiServices::Answer::No:
