@@ -1,0 +1,44 @@
+#pragma once
+// Part of a test run with the English catalogues installed, as the program installs them for an
+// English interface; the texts are Russian again (no translator) once it goes out of scope.
+#include "shell/InterfaceLanguage.h"
+
+#include <QGuiApplication>
+#include <QRegularExpression>
+#include <QString>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+class TEnglish {
+public:
+    TEnglish()
+    {
+        Application();
+        EXPECT_TRUE(translation_.Install(LanguageEnglish));
+    }
+
+private:
+    // Translators (and the PDF's fonts) need an application object; one serves the whole program.
+    static void Application()
+    {
+        if (QCoreApplication::instance())
+            return;
+        static int argc = 1;
+        static char name[] = "test";
+        static char* argv[] = {name, nullptr};
+        static QGuiApplication app(argc, argv);
+    }
+
+    TInterfaceTranslation translation_;
+};
+
+inline bool HasCyrillic(const QString& text)
+{
+    return text.contains(QRegularExpression("[\\x{0400}-\\x{04FF}]"));
+}
+inline bool HasCyrillic(const std::string& text)
+{
+    return HasCyrillic(QString::fromStdString(text));
+}
