@@ -11,26 +11,27 @@
 
 #include <string>
 
+// The application object that translators (and the PDF's fonts) need; one serves the whole
+// program, made on first use.
+inline void EnsureApplication()
+{
+    if (QCoreApplication::instance())
+        return;
+    static int argc = 1;
+    static char name[] = "test";
+    static char* argv[] = {name, nullptr};
+    static QGuiApplication app(argc, argv);
+}
+
 class TEnglish {
 public:
     TEnglish()
     {
-        Application();
+        EnsureApplication();
         EXPECT_TRUE(translation_.Install(LanguageEnglish));
     }
 
 private:
-    // Translators (and the PDF's fonts) need an application object; one serves the whole program.
-    static void Application()
-    {
-        if (QCoreApplication::instance())
-            return;
-        static int argc = 1;
-        static char name[] = "test";
-        static char* argv[] = {name, nullptr};
-        static QGuiApplication app(argc, argv);
-    }
-
     TInterfaceTranslation translation_;
 };
 
