@@ -1,6 +1,7 @@
 #pragma once
 // Part of a test run with the English catalogues installed, as the program installs them for an
 // English interface; the texts are Russian again (no translator) once it goes out of scope.
+#include "detectors/Catalogue.h"
 #include "shell/InterfaceLanguage.h"
 
 #include <QGuiApplication>
@@ -42,4 +43,17 @@ inline bool HasCyrillic(const QString& text)
 inline bool HasCyrillic(const std::string& text)
 {
     return HasCyrillic(QString::fromStdString(text));
+}
+
+// The text without the catalogue's model names: they are data, shown as the catalogue gives them.
+inline QString WithoutModelNames(QString text)
+{
+    auto drop = [&](const auto& models) {
+        for (const auto& m : models)
+            text.remove(QString::fromStdString(m.Name));
+    };
+    drop(MotionDetectorModels());
+    drop(PerimeterModels());
+    drop(GlassDetectorModels());
+    return text;
 }

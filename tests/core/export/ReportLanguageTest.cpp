@@ -2,7 +2,6 @@
 // English; the catalogue's model names, being data, stay as the catalogue gives them.
 #include "core/English.h"
 
-#include "detectors/Catalogue.h"
 #include "export/BillCsv.h"
 #include "export/ReportData.h"
 #include "export/ReportPdf.h"
@@ -48,19 +47,6 @@ QString Form(const std::string& form, const TReportData& report)
     if (form == "text")
         return QString::fromStdString(ReportText(report)).replace(QRegularExpression("\\s+"), " ");
     return QString::fromStdString(BillCsv(report.Bill));
-}
-
-// The text without the catalogue's model names.
-QString WithoutModelNames(QString text)
-{
-    auto drop = [&](const auto& models) {
-        for (const auto& m : models)
-            text.remove(QString::fromStdString(m.Name));
-    };
-    drop(MotionDetectorModels());
-    drop(PerimeterModels());
-    drop(GlassDetectorModels());
-    return text;
 }
 
 struct FormCase {
