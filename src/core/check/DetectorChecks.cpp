@@ -17,6 +17,9 @@ bool InCatalogue(const Models& models, int32_t id)
     return std::ranges::any_of(models, [id](const auto& m) { return m.ID == id; });
 }
 
+constexpr const char* UnknownModelText =
+    QT_TRANSLATE_NOOP("PlanCheck", "%1: модели %2 нет в каталоге, анализ считает его нулями");
+
 // text: a source text with the element (%1) and the model (%2).
 void AddUnknown(TFindings& out, TElementRef e, const char* text, int32_t id)
 {
@@ -56,15 +59,11 @@ void FindUnknownModels(const TPlanLists& plan, TFindings& out)
 {
     plan.MotionDetectorList.ForEach([&](const TMoveDet1& d) {
         if (!InCatalogue(MotionDetectorModels(), d.Data.DetectorModel))
-            AddUnknown(out, {kindMotionDetector, d.Number},
-                       QT_TRANSLATE_NOOP("PlanCheck", "%1: модели %2 нет в каталоге, анализ считает его нулями"),
-                       d.Data.DetectorModel);
+            AddUnknown(out, {kindMotionDetector, d.Number}, UnknownModelText, d.Data.DetectorModel);
     });
     plan.PerimeterDetectorList.ForEach([&](const TPerimDet1& d) {
         if (!InCatalogue(PerimeterModels(), d.Data.DetectorModel))
-            AddUnknown(out, {kindPerimeterDetector, d.Number},
-                       QT_TRANSLATE_NOOP("PlanCheck", "%1: модели %2 нет в каталоге, анализ считает его нулями"),
-                       d.Data.DetectorModel);
+            AddUnknown(out, {kindPerimeterDetector, d.Number}, UnknownModelText, d.Data.DetectorModel);
     });
     plan.WindowList.ForEach([&](const Twindow1& w) {
         if (w.Data.HasGlassSensor && !InCatalogue(GlassDetectorModels(), w.Data.GlassSensorModel))
