@@ -2,6 +2,110 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ru">
 <context>
+    <name>Analysis</name>
+    <message>
+        <source>План слишком сложен для анализа: сеть превысила %1 элементов</source>
+        <translation>The plan is too complex to analyse: the network exceeded %1 elements</translation>
+    </message>
+    <message>
+        <source>План слишком сложен для анализа: превышен предел шагов преобразования</source>
+        <translation>The plan is too complex to analyse: the limit of transformation steps was exceeded</translation>
+    </message>
+    <message>
+        <source>План слишком сложен для анализа: слишком много элементов рядом друг с другом</source>
+        <translation>The plan is too complex to analyse: too many elements next to each other</translation>
+    </message>
+    <message>
+        <source>Импорт данных 1 *</source>
+        <translation>Data import 1 *</translation>
+    </message>
+    <message>
+        <source>Импорт данных 2 **</source>
+        <translation>Data import 2 **</translation>
+    </message>
+    <message>
+        <source>Импорт данных 3 ***</source>
+        <translation>Data import 3 ***</translation>
+    </message>
+    <message>
+        <source>Импорт данных 4 ****</source>
+        <translation>Data import 4 ****</translation>
+    </message>
+    <message>
+        <source>Импорт данных 5 *****</source>
+        <translation>Data import 5 *****</translation>
+    </message>
+    <message>
+        <source>Импорт данных 6 ******</source>
+        <translation>Data import 6 ******</translation>
+    </message>
+    <message>
+        <source>Разбиение соприкасающихся элементов на подэлементы</source>
+        <translation>Splitting touching elements into sub-elements</translation>
+    </message>
+    <message>
+        <source>Разбиение перекрещивающихся элементов на подэлементы</source>
+        <translation>Splitting crossing elements into sub-elements</translation>
+    </message>
+    <message>
+        <source>Соединение рядомлежащих точек и удаление нулевых элементов</source>
+        <translation>Joining adjacent points and removing zero-length elements</translation>
+    </message>
+    <message>
+        <source>Подготавливаем структуры для нового анализа</source>
+        <translation>Preparing the structures for a new analysis</translation>
+    </message>
+    <message>
+        <source>Модель системы охраны должна включать хотя бы один охраняемый объект</source>
+        <translation>The model of the security system must include at least one protected object</translation>
+    </message>
+    <message>
+        <source>Отсутствует объект охраны</source>
+        <translation>No protected object</translation>
+    </message>
+    <message>
+        <source>Последовательно-параллельное преобразование</source>
+        <translation>Series-parallel transformation</translation>
+    </message>
+    <message>
+        <source>Выделение контуров защиты</source>
+        <translation>Finding the protection contours</translation>
+    </message>
+    <message>
+        <source>Анализ завершен</source>
+        <translation>Analysis finished</translation>
+    </message>
+    <message>
+        <source>Подготовка отчета</source>
+        <translation>Preparing the report</translation>
+    </message>
+    <message>
+        <source>Не уст.</source>
+        <translation>Not set</translation>
+    </message>
+</context>
+<context>
+    <name>Catalogue</name>
+    <message>
+        <source>Модель %1 отсутствует в каталоге</source>
+        <translation>Model %1 is not in the catalogue</translation>
+    </message>
+</context>
+<context>
+    <name>ControlUnit</name>
+    <message>
+        <source>Блок управления: Вероятность отказа: %1</source>
+        <translation>Control unit: Failure probability: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Door</name>
+    <message>
+        <source>Дверь (ворота). Прочность: %1%. Прочность замка: %2 %</source>
+        <translation>Door (gate). Strength: %1%. Lock strength: %2 %</translation>
+    </message>
+</context>
+<context>
     <name>ElementKinds</name>
     <message>
         <source>Стена</source>
@@ -38,6 +142,345 @@
     <message>
         <source>Элемент</source>
         <translation>Element</translation>
+    </message>
+    <message>
+        <source>Элемент мебели и т.п.</source>
+        <translation>Furniture etc.</translation>
+    </message>
+    <message>
+        <source>Элемент стены (колонна)</source>
+        <translation>Wall element (column)</translation>
+    </message>
+    <message>
+        <source>Пластик, пластмасса и т.п.</source>
+        <translation>Plastic etc.</translation>
+    </message>
+    <message>
+        <source>Дерево</source>
+        <translation>Wood</translation>
+    </message>
+    <message>
+        <source>Аллюминий</source>
+        <translation>Aluminium</translation>
+    </message>
+    <message>
+        <source>Сталь</source>
+        <translation>Steel</translation>
+    </message>
+    <message>
+        <source>сталь</source>
+        <translation>steel</translation>
+    </message>
+    <message>
+        <source>бетон</source>
+        <translation>concrete</translation>
+    </message>
+    <message>
+        <source>кирпич</source>
+        <translation>brick</translation>
+    </message>
+    <message>
+        <source>дерево</source>
+        <translation>wood</translation>
+    </message>
+</context>
+<context>
+    <name>OtherObject</name>
+    <message>
+        <source>Прочий объект: %1 </source>
+        <translation>Other object: %1 </translation>
+    </message>
+    <message>
+        <source>Прочность: %1%</source>
+        <translation>Strength: %1%</translation>
+    </message>
+</context>
+<context>
+    <name>PlanCheck</name>
+    <message>
+        <source>нет замкнутого контура</source>
+        <translation>no closed contour</translation>
+    </message>
+    <message>
+        <source>%1 стоит внутри элемента %2, который закрывает ему обзор</source>
+        <translation>%1 stands inside element %2, which blocks its view</translation>
+    </message>
+    <message>
+        <source>%1: модели %2 нет в каталоге, анализ считает его нулями</source>
+        <translation>%1: model %2 is not in the catalogue; the analysis counts it as zeros</translation>
+    </message>
+    <message>
+        <source>%1: модели датчика битого стекла %2 нет в каталоге, анализ считает его нулями</source>
+        <translation>%1: glass-break sensor model %2 is not in the catalogue; the analysis counts it as zeros</translation>
+    </message>
+    <message>
+        <source>%1 лежит на тех же углах, что и %2</source>
+        <translation>%1 lies on the same corners as %2</translation>
+    </message>
+    <message>
+        <source>удаление дубликата</source>
+        <translation>removing the duplicate</translation>
+    </message>
+    <message>
+        <source>%1: вокруг него нет замкнутого контура преград, и анализ не найдёт его защиты</source>
+        <translation>%1: no closed contour of barriers surrounds it, so the analysis will not find its protection</translation>
+    </message>
+    <message>
+        <source>смыкание стен</source>
+        <translation>closing the walls</translation>
+    </message>
+    <message>
+        <source>%1 не доходит до элемента %2: зазор %3 больше допуска соединения %4, и помещение остаётся незамкнутым</source>
+        <translation>%1 does not reach element %2: the gap of %3 exceeds the join tolerance of %4, and the room stays open</translation>
+    </message>
+    <message>
+        <source>вырез проёма</source>
+        <translation>cutting out the opening</translation>
+    </message>
+    <message>
+        <source>%1 лежит на стене (%2), которая продолжается под проёмом: анализ не учитывает проём. Стену нужно разрезать по концам проёма</source>
+        <translation>%1 lies on a wall (%2) that runs on under the opening: the analysis ignores the opening. The wall must be cut at the ends of the opening</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectFile</name>
+    <message>
+        <source>Элемент %1 (%2) лежит за пределами плана: угол (%3, %4), а координаты плана не выходят за ±%5</source>
+        <translation>Element %1 (%2) lies outside the plan: corner (%3, %4), while the plan&apos;s coordinates stay within ±%5</translation>
+    </message>
+</context>
+<context>
+    <name>ProtectedObject</name>
+    <message>
+        <source>Охраняемый объект: Стоимость: %1</source>
+        <translation>Protected object: Cost: %1</translation>
+    </message>
+    <message>
+        <source>черезмерно высокая </source>
+        <translation>excessively high </translation>
+    </message>
+</context>
+<context>
+    <name>Report</name>
+    <message>
+        <source>Тип</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Код</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Модель</source>
+        <translation>Model</translation>
+    </message>
+    <message>
+        <source>Количество</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>Цена</source>
+        <translation>Price</translation>
+    </message>
+    <message>
+        <source>Сумма</source>
+        <translation>Amount</translation>
+    </message>
+    <message>
+        <source>Итого</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Датчик битого стекла</source>
+        <translation>Glass-break sensor</translation>
+    </message>
+    <message>
+        <source>План с отметками слабых мест</source>
+        <translation>Plan with the weak points marked</translation>
+    </message>
+    <message>
+        <source>Масштаб 1:%1</source>
+        <translation>Scale 1:%1</translation>
+    </message>
+    <message>
+        <source>План, лист %1 из %2 (ряд %3, столбец %4), масштаб 1:%5</source>
+        <translation>Plan, sheet %1 of %2 (row %3, column %4), scale 1:%5</translation>
+    </message>
+    <message>
+        <source>Отчет не удалось вывести</source>
+        <translation>The report could not be produced</translation>
+    </message>
+    <message>
+        <source>от %1 до %2</source>
+        <translation>from %1 to %2</translation>
+    </message>
+    <message>
+        <source>да</source>
+        <translation>yes</translation>
+    </message>
+    <message>
+        <source>нет</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>Отчет о результатах анализа</source>
+        <translation>Analysis results report</translation>
+    </message>
+    <message>
+        <source>Проект</source>
+        <translation>Project</translation>
+    </message>
+    <message>
+        <source>Параметр</source>
+        <translation>Parameter</translation>
+    </message>
+    <message>
+        <source>Значение</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>Название проекта</source>
+        <translation>Project name</translation>
+    </message>
+    <message>
+        <source>Файл</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>не сохранен</source>
+        <translation>not saved</translation>
+    </message>
+    <message>
+        <source>Дата отчета</source>
+        <translation>Report date</translation>
+    </message>
+    <message>
+        <source>Годовой диапазон изменения температуры окружающей среды (С)</source>
+        <translation>Annual range of the ambient temperature (C)</translation>
+    </message>
+    <message>
+        <source>Годовой диапазон изменения температуры в охраняемом помещении (С)</source>
+        <translation>Annual range of the temperature in the protected room (C)</translation>
+    </message>
+    <message>
+        <source>Годовой диапазон изменения влажности в охраняемом помещении (%)</source>
+        <translation>Annual range of the humidity in the protected room (%)</translation>
+    </message>
+    <message>
+        <source>Прочность пола охраняемого помещения (%)</source>
+        <translation>Strength of the protected room&apos;s floor (%)</translation>
+    </message>
+    <message>
+        <source>Прочность потолка охраняемого помещения (%)</source>
+        <translation>Strength of the protected room&apos;s ceiling (%)</translation>
+    </message>
+    <message>
+        <source>Наличие туманов, снежных заносов и т.д.</source>
+        <translation>Fog, snowdrifts etc.</translation>
+    </message>
+    <message>
+        <source>Возможность возникновения сейсмических колебаний, вибрации и т.д.</source>
+        <translation>Possible seismic tremors, vibration etc.</translation>
+    </message>
+    <message>
+        <source>Результаты анализа</source>
+        <translation>Analysis results</translation>
+    </message>
+    <message>
+        <source>Показатель</source>
+        <translation>Figure</translation>
+    </message>
+    <message>
+        <source>Единицы</source>
+        <translation>Units</translation>
+    </message>
+    <message>
+        <source>Модель системы охраны должна включать хотя бы один охраняемый объект</source>
+        <translation>The model of the security system must include at least one protected object</translation>
+    </message>
+    <message>
+        <source>Цели</source>
+        <translation>Targets</translation>
+    </message>
+    <message>
+        <source>Цель</source>
+        <translation>Target</translation>
+    </message>
+    <message>
+        <source>Описание</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Прочность, %</source>
+        <translation>Strength, %</translation>
+    </message>
+    <message>
+        <source>Слабейший элемент</source>
+        <translation>Weakest element</translation>
+    </message>
+    <message>
+        <source>Описание элемента</source>
+        <translation>Element description</translation>
+    </message>
+    <message>
+        <source>Прочность элемента, %</source>
+        <translation>Element strength, %</translation>
+    </message>
+    <message>
+        <source>Охват, %</source>
+        <translation>Coverage, %</translation>
+    </message>
+    <message>
+        <source>Спецификация оборудования</source>
+        <translation>Bill of materials</translation>
+    </message>
+    <message>
+        <source>Кол-во</source>
+        <translation>Qty</translation>
+    </message>
+    <message>
+        <source>у. е.</source>
+        <translation>c.u.</translation>
+    </message>
+    <message>
+        <source>Прочность всей 
+системы охраны вцелом</source>
+        <translation>Strength of the whole 
+security system</translation>
+    </message>
+    <message>
+        <source>Стоимость устройств охраны 
+используемых в системе</source>
+        <translation>Cost of the security devices 
+used in the system</translation>
+    </message>
+    <message>
+        <source>Отношение стоимости охр. оборуд. 
+к стоимости охр. объектов</source>
+        <translation>Ratio of the security equipment cost 
+to the protected objects&apos; cost</translation>
+    </message>
+    <message>
+        <source>Вероятность ложного срабатывания</source>
+        <translation>False-alarm probability</translation>
+    </message>
+</context>
+<context>
+    <name>Wall</name>
+    <message>
+        <source>Стена: %1. Прочность: %2% </source>
+        <translation>Wall: %1. Strength: %2% </translation>
+    </message>
+</context>
+<context>
+    <name>Window</name>
+    <message>
+        <source>Окно: %1 Меж. рам: %2 мм </source>
+        <translation>Window: %1 Between frames: %2 mm </translation>
+    </message>
+    <message>
+        <source>с датчиком битого стекла %1</source>
+        <translation>with glass-break sensor %1</translation>
     </message>
 </context>
 </TS>

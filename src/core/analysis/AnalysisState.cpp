@@ -3,6 +3,8 @@
 #include <string>
 
 #include "platform/Errors.h"
+#include "platform/TextArgs.h"
+#include "platform/Translate.h"
 
 #include <QtGlobal>
 
@@ -42,8 +44,9 @@ void ClearElements(TAnalys& s) { s.Elements.Clear(); }
 void AddElement(TAnalys& s, TElRecord& rec)
 {
     if (s.Elements.Count() >= s.ElementLimit)
-        throw TAnalysisLimitError("План слишком сложен для анализа: сеть превысила " +
-                                  std::to_string(s.ElementLimit) + " элементов");
+        throw TAnalysisLimitError(
+            WithArgs(Translate("Analysis", "План слишком сложен для анализа: сеть превысила %1 элементов"),
+                     std::to_string(s.ElementLimit)));
     rec.Contour = 0;
     s.Elements.Append(rec);
 }
@@ -51,7 +54,8 @@ void AddElement(TAnalys& s, TElRecord& rec)
 void SpendReductionWork(TAnalys& s)
 {
     if (++s.ReductionWork > s.ReductionWorkLimit)
-        throw TAnalysisLimitError("План слишком сложен для анализа: превышен предел шагов преобразования");
+        throw TAnalysisLimitError(
+            Translate("Analysis", "План слишком сложен для анализа: превышен предел шагов преобразования"));
 }
 
 void AddTarget(TAnalys& s, const TElRecord& rec) { s.Targets.Append(rec); }

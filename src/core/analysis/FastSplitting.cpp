@@ -1,6 +1,7 @@
 #include "analysis/FastSplitting.h"
 
 #include "analysis/Splitting.h"
+#include "platform/Translate.h"
 
 #include <algorithm>
 #include <cmath>
@@ -177,5 +178,6 @@ int64_t NearPairs(const TAnalys& s, int64_t limit)
 void CheckNearPairs(const TAnalys& s)
 {
     if (NearPairs(s, s.NearPairLimit) > s.NearPairLimit)
-        throw TAnalysisLimitError("План слишком сложен для анализа: слишком много элементов рядом друг с другом");
+        throw TAnalysisLimitError(
+            Translate("Analysis", "План слишком сложен для анализа: слишком много элементов рядом друг с другом"));
 }

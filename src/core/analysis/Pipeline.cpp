@@ -5,7 +5,10 @@
 #include "analysis/Import.h"
 #include "analysis/NetworkPicture.h"
 #include "document/Marking.h"
+#include "platform/Translate.h"
 #include "platform/UiServices.h"
+
+#include <QtGlobal>
 
 #include <algorithm>
 #include <optional>
@@ -24,23 +27,23 @@ void MarkWeakElements(const TAnalys& s, TPlanLists& plan)
 
 namespace {
 
-void Announce(const TProgress& progress, const std::string& text)
+void Announce(const TProgress& progress, const char* text)
 {
     if (progress)
-        progress(text);
+        progress(Translate("Analysis", text));
 }
 
 // The status texts of the network's steps in their order: six imports, then the three stages.
 constexpr const char* NetworkSteps[] = {
-    "Импорт данных 1 *",
-    "Импорт данных 2 **",
-    "Импорт данных 3 ***",
-    "Импорт данных 4 ****",
-    "Импорт данных 5 *****",
-    "Импорт данных 6 ******",
-    "Разбиение соприкасающихся элементов на подэлементы",
-    "Разбиение перекрещивающихся элементов на подэлементы",
-    "Соединение рядомлежащих точек и удаление нулевых элементов",
+    QT_TRANSLATE_NOOP("Analysis", "Импорт данных 1 *"),
+    QT_TRANSLATE_NOOP("Analysis", "Импорт данных 2 **"),
+    QT_TRANSLATE_NOOP("Analysis", "Импорт данных 3 ***"),
+    QT_TRANSLATE_NOOP("Analysis", "Импорт данных 4 ****"),
+    QT_TRANSLATE_NOOP("Analysis", "Импорт данных 5 *****"),
+    QT_TRANSLATE_NOOP("Analysis", "Импорт данных 6 ******"),
+    QT_TRANSLATE_NOOP("Analysis", "Разбиение соприкасающихся элементов на подэлементы"),
+    QT_TRANSLATE_NOOP("Analysis", "Разбиение перекрещивающихся элементов на подэлементы"),
+    QT_TRANSLATE_NOOP("Analysis", "Соединение рядомлежащих точек и удаление нулевых элементов"),
 };
 
 // The network does not depend on the target: the first build is kept, and for the next
@@ -99,24 +102,24 @@ uint8_t RunAnalysis(TAnalys& s, TPlanLists& plan, const bool& draw, std::vector<
                     const TProgress& progress, TAnalysisEngine engine, const TTargetProgress& onTarget)
 {
     ExportToAnalysis(s, plan.ProtectedObjectList);
-    Announce(progress, "Подготавливаем структуры для нового анализа");
+    Announce(progress, QT_TRANSLATE_NOOP("Analysis", "Подготавливаем структуры для нового анализа"));
     ExportToAnalysis(s, plan.ControlUnitList);
     // Without a target the loop below does nothing: the system counts as 100 and nothing is marked.
     uint8_t result = 100;
     if (s.TargetHigh() == -1)
-        Ui().ShowInfo("Модель системы охраны должна включать хотя бы один охраняемый объект",
-                      "Отсутствует объект охраны");
+        Ui().ShowInfo(Translate("Analysis", "Модель системы охраны должна включать хотя бы один охраняемый объект"),
+                      Translate("Analysis", "Отсутствует объект охраны"));
     std::optional<TAnalys> built;
     for (int32_t t = 0; t <= s.TargetHigh(); ++t) {
         if (onTarget)
             onTarget(t + 1, s.TargetHigh() + 1);
         BuildTargetNetwork(s, plan, engine, progress, built);
-        Announce(progress, "Последовательно-параллельное преобразование");
+        Announce(progress, QT_TRANSLATE_NOOP("Analysis", "Последовательно-параллельное преобразование"));
         NetworkStagesOf(engine).Reduce(s, s.Targets[t].P1(), draw);
-        Announce(progress, "Выделение контуров защиты");
+        Announce(progress, QT_TRANSLATE_NOOP("Analysis", "Выделение контуров защиты"));
         ClearContours(s);
         FindContours(s);
-        Announce(progress, "Выделение контуров защиты");
+        Announce(progress, QT_TRANSLATE_NOOP("Analysis", "Выделение контуров защиты"));
         DrawContours(s, draw);
         const uint8_t strength = ContourStrength(s);
         if (targetStrengths)
@@ -125,6 +128,6 @@ uint8_t RunAnalysis(TAnalys& s, TPlanLists& plan, const bool& draw, std::vector<
     }
     s.SystemStrength = result;
     MarkWeakElements(s, plan);
-    Announce(progress, "Анализ завершен");
+    Announce(progress, QT_TRANSLATE_NOOP("Analysis", "Анализ завершен"));
     return result;
 }

@@ -2,6 +2,7 @@
 
 #include "analysis/Import.h"
 #include "analysis/ReportFigures.h"
+#include "platform/Translate.h"
 
 std::optional<ReportTexts> PrepareReport(TAnalys& s, const TPlanLists& plan, const std::string& decimalSeparator,
                                          const TProgress& progress)
@@ -10,7 +11,7 @@ std::optional<ReportTexts> PrepareReport(TAnalys& s, const TPlanLists& plan, con
         return std::nullopt;
     ClearElements(s);
     if (progress)
-        progress("Подготовка отчета");
+        progress(Translate("Analysis", "Подготовка отчета"));
     ExportToAnalysis(s, plan.WindowList);
     ExportToAnalysis(s, plan.PerimeterDetectorList);
     ExportForReport(s, plan.MotionDetectorList);

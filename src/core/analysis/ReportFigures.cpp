@@ -2,6 +2,7 @@
 
 #include "model/ElementData.h"
 #include "platform/Checked.h"
+#include "platform/Translate.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -31,10 +32,10 @@ ReportTexts ComputeReportTexts(const TAnalys& s, const std::string& decimalSepar
     ReportTexts texts;
     texts.Edit1 = std::to_string(s.SystemStrength);
     texts.Edit2 = std::to_string(cost);
-    texts.Edit3 = objectsCost != 0
-                      ? FormatGeneral(static_cast<long double>(cost) / static_cast<long double>(objectsCost),
-                                      decimalSeparator)
-                      : "Не уст.";
+    texts.Edit3 =
+        objectsCost != 0
+            ? FormatGeneral(static_cast<long double>(cost) / static_cast<long double>(objectsCost), decimalSeparator)
+            : Translate("Analysis", "Не уст.");
     texts.Edit4 = std::to_string(100 - q);
     return texts;
 }

@@ -5,6 +5,7 @@
 #include "check/BarrierNetwork.h"
 #include "check/ElementNames.h"
 #include "check/PlanRaster.h"
+#include "platform/Translate.h"
 
 #include <QPainter>
 #include <QPolygon>
@@ -134,7 +135,7 @@ std::string CoverageText(const std::vector<TTargetCoverage>& coverage, const std
     std::string text;
     for (const TTargetCoverage& c : coverage) {
         text += ElementName(c.Target) + ": ";
-        text += c.Enclosed ? PercentText(c, decimalSeparator) + " %\n" : std::string(NoContourText) + "\n";
+        text += c.Enclosed ? PercentText(c, decimalSeparator) + " %\n" : Translate("PlanCheck", NoContourText) + "\n";
     }
     return text;
 }

@@ -6,6 +6,7 @@
 
 #include <QImage>
 #include <QTransform>
+#include <QtGlobal>
 
 #include <cstdint>
 #include <string>
@@ -23,7 +24,7 @@ struct TTargetCoverage {
 // Protected objects, then control units, each in list order.
 std::vector<TTargetCoverage> TargetCoverage(const TPlanLists& plan);
 
-inline constexpr const char* NoContourText = "нет замкнутого контура";
+inline constexpr const char* NoContourText = QT_TRANSLATE_NOOP("PlanCheck", "нет замкнутого контура");
 
 // The share in percent with one decimal, as "41,9" with the given separator; empty when the
 // target has no closed contour.

@@ -2,6 +2,8 @@
 // barrier cuts off, and device models the catalogue does not hold, which count as zeros.
 #include "check/Checks.h"
 #include "check/ElementNames.h"
+#include "platform/TextArgs.h"
+#include "platform/Translate.h"
 
 #include "detectors/Catalogue.h"
 
@@ -15,10 +17,14 @@ bool InCatalogue(const Models& models, int32_t id)
     return std::ranges::any_of(models, [id](const auto& m) { return m.ID == id; });
 }
 
-void AddUnknown(TFindings& out, TElementRef e, const std::string& what, int32_t id)
+constexpr const char* UnknownModelText =
+    QT_TRANSLATE_NOOP("PlanCheck", "%1: модели %2 нет в каталоге, анализ считает его нулями");
+
+// text: a source text with the element (%1) and the model (%2).
+void AddUnknown(TFindings& out, TElementRef e, const char* text, int32_t id)
 {
     out.push_back({TFindingKind::UnknownModel,
-                   ElementName(e) + ": " + what + " " + std::to_string(id) + " нет в каталоге, анализ считает его нулями",
+                   WithArgs(Translate("PlanCheck", text), ElementName(e), std::to_string(id)),
                    {e},
                    std::nullopt});
 }
@@ -34,11 +40,12 @@ void FindDetectorsInBarriers(const TPlanLists& plan, TFindings& out)
                 if (!b.Contains(s.X, s.Y))
                     return;
                 const TElementRef detector{kindMotionDetector, d.Number}, barrier{b.KindCode, b.Number};
-                out.push_back({TFindingKind::DetectorInBarrier,
-                               ElementName(detector) + " стоит внутри элемента " + ElementName(barrier) +
-                                   ", который закрывает ему обзор",
-                               {detector, barrier},
-                               std::nullopt});
+                out.push_back(
+                    {TFindingKind::DetectorInBarrier,
+                     WithArgs(Translate("PlanCheck", "%1 стоит внутри элемента %2, который закрывает ему обзор"),
+                              ElementName(detector), ElementName(barrier)),
+                     {detector, barrier},
+                     std::nullopt});
             });
         };
         inside(plan.WallList);
@@ -52,14 +59,18 @@ void FindUnknownModels(const TPlanLists& plan, TFindings& out)
 {
     plan.MotionDetectorList.ForEach([&](const TMoveDet1& d) {
         if (!InCatalogue(MotionDetectorModels(), d.Data.DetectorModel))
-            AddUnknown(out, {kindMotionDetector, d.Number}, "модели", d.Data.DetectorModel);
+            AddUnknown(out, {kindMotionDetector, d.Number}, UnknownModelText, d.Data.DetectorModel);
     });
     plan.PerimeterDetectorList.ForEach([&](const TPerimDet1& d) {
         if (!InCatalogue(PerimeterModels(), d.Data.DetectorModel))
-            AddUnknown(out, {kindPerimeterDetector, d.Number}, "модели", d.Data.DetectorModel);
+            AddUnknown(out, {kindPerimeterDetector, d.Number}, UnknownModelText, d.Data.DetectorModel);
     });
     plan.WindowList.ForEach([&](const Twindow1& w) {
         if (w.Data.HasGlassSensor && !InCatalogue(GlassDetectorModels(), w.Data.GlassSensorModel))
-            AddUnknown(out, {kindWindow, w.Number}, "модели датчика битого стекла", w.Data.GlassSensorModel);
+            AddUnknown(
+                out, {kindWindow, w.Number},
+                QT_TRANSLATE_NOOP("PlanCheck",
+                                  "%1: модели датчика битого стекла %2 нет в каталоге, анализ считает его нулями"),
+                w.Data.GlassSensorModel);
     });
 }

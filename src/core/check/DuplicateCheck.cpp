@@ -2,6 +2,8 @@
 // analysis counts both. The fix removes the later one.
 #include "check/Checks.h"
 #include "check/ElementNames.h"
+#include "platform/TextArgs.h"
+#include "platform/Translate.h"
 
 #include <algorithm>
 #include <array>
@@ -32,9 +34,10 @@ void FindDuplicates(const TPlanLists& plan, TFindings& out)
                     continue;
                 const TElementRef later{List::KindCode, elements[j].Number}, first{List::KindCode, elements[i].Number};
                 out.push_back({TFindingKind::Duplicate,
-                               ElementName(later) + " лежит на тех же углах, что и " + ElementName(first),
+                               WithArgs(Translate("PlanCheck", "%1 лежит на тех же углах, что и %2"),
+                                        ElementName(later), ElementName(first)),
                                {later, first},
-                               TFix{"удаление дубликата", [later](TPlanLists& p) {
+                               TFix{Translate("PlanCheck", "удаление дубликата"), [later](TPlanLists& p) {
                                         ForListOfKind(p, later.Kind, [&](auto& l) { l.Remove(later.Number); });
                                     }}});
                 break;

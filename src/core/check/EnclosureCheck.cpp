@@ -2,6 +2,8 @@
 // finds no protection round it.
 #include "check/Checks.h"
 #include "check/ElementNames.h"
+#include "platform/TextArgs.h"
+#include "platform/Translate.h"
 
 void FindUnenclosedTargets(const TAnalys& network, const TPlanRaster& raster, TFindings& out)
 {
@@ -10,9 +12,12 @@ void FindUnenclosedTargets(const TAnalys& network, const TPlanRaster& raster, TF
         if (region != 0 && !raster.IsOpen(region))
             continue;
         const TElementRef target{t.Kind, t.Number};
-        out.push_back({TFindingKind::UnenclosedTarget,
-                       ElementName(target) + ": вокруг него нет замкнутого контура преград, и анализ не найдёт его защиты",
-                       {target},
-                       std::nullopt});
+        out.push_back(
+            {TFindingKind::UnenclosedTarget,
+             WithArgs(Translate("PlanCheck",
+                                "%1: вокруг него нет замкнутого контура преград, и анализ не найдёт его защиты"),
+                      ElementName(target)),
+             {target},
+             std::nullopt});
     }
 }

@@ -1,6 +1,6 @@
 #pragma once
-// One finding of the plan check: what kind of slip, a Russian text for the user, the elements it
-// concerns and, where the remedy is obvious, a fix.
+// One finding of the plan check: what kind of slip, a text for the user in the interface language,
+// the elements it concerns and, where the remedy is obvious, a fix.
 #include "document/PlanLists.h"
 
 #include <cstdint>

@@ -4,6 +4,8 @@
 #include "check/Checks.h"
 #include "check/ElementNames.h"
 #include "check/StripEdit.h"
+#include "platform/TextArgs.h"
+#include "platform/Translate.h"
 
 #include "analysis/Splitting.h"
 
@@ -71,13 +73,14 @@ void FindWallGaps(const TPlanLists&, const TAnalys& net, TFindings& out)
             }))
             continue;
         const long gapUnits = std::lround(gap->Nearest.Distance);
-        TFix fix{"смыкание стен",
+        TFix fix{Translate("PlanCheck", "смыкание стен"),
                  [self, from = end.Point, to = gap->Nearest.Point](TPlanLists& p) { CloseGap(p, self, from, to); }};
-        out.push_back({TFindingKind::WallGap,
-                       ElementName(self) + " не доходит до элемента " + ElementName(near) + ": зазор " +
-                           std::to_string(gapUnits) + " больше допуска соединения " + std::to_string(JoinTolerance) +
-                           ", и помещение остаётся незамкнутым",
-                       {self, near},
-                       std::move(fix)});
+        out.push_back(
+            {TFindingKind::WallGap,
+             WithArgs(Translate("PlanCheck", "%1 не доходит до элемента %2: зазор %3 больше допуска "
+                                             "соединения %4, и помещение остаётся незамкнутым"),
+                      ElementName(self), ElementName(near), std::to_string(gapUnits), std::to_string(JoinTolerance)),
+             {self, near},
+             std::move(fix)});
     }
 }

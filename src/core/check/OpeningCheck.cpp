@@ -3,6 +3,8 @@
 #include "check/Checks.h"
 #include "check/ElementNames.h"
 #include "check/StripEdit.h"
+#include "platform/TextArgs.h"
+#include "platform/Translate.h"
 
 #include "analysis/Splitting.h"
 
@@ -48,11 +50,13 @@ void FindOn(const List& openings, const TWallList& walls, TFindings& out)
             if (hi - lo <= JoinTolerance)
                 return;
             const TElementRef opening{List::KindCode, o.Number}, wall{kindWall, w.Number};
-            TFix fix{"вырез проёма", [number = w.Number, lo, hi](TPlanLists& p) { CutWall(p.WallList, number, lo, hi); }};
+            TFix fix{Translate("PlanCheck", "вырез проёма"),
+                     [number = w.Number, lo, hi](TPlanLists& p) { CutWall(p.WallList, number, lo, hi); }};
             out.push_back({TFindingKind::OpeningOnWall,
-                           ElementName(opening) + " лежит на стене (" + ElementName(wall) +
-                               "), которая продолжается под проёмом: анализ не учитывает проём. "
-                               "Стену нужно разрезать по концам проёма",
+                           WithArgs(Translate("PlanCheck", "%1 лежит на стене (%2), которая продолжается под проёмом: "
+                                                           "анализ не учитывает проём. Стену нужно разрезать по "
+                                                           "концам проёма"),
+                                    ElementName(opening), ElementName(wall)),
                            {opening, wall},
                            std::move(fix)});
         });

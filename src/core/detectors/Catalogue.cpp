@@ -1,6 +1,8 @@
 #include "detectors/Catalogue.h"
 
 #include "platform/Text.h"
+#include "platform/TextArgs.h"
+#include "platform/Translate.h"
 
 #include <algorithm>
 
@@ -51,7 +53,7 @@ const Model* findModel(const std::vector<Model>& models, uint16_t id)
 std::string nameOf(const std::string* known, uint16_t id, int capacity)
 {
     const std::string name =
-        known ? *known : "Модель " + std::to_string(id) + " отсутствует в каталоге";
+        known ? *known : WithArgs(Translate("Catalogue", "Модель %1 отсутствует в каталоге"), std::to_string(id));
     return rt::utf8Left(name, static_cast<std::size_t>(std::max(capacity, 0)));
 }
 

@@ -1,6 +1,7 @@
 #include "export/BillCsv.h"
 
 #include "export/ReportWords.h"
+#include "platform/Translate.h"
 
 namespace {
 
@@ -27,12 +28,14 @@ std::string Line(std::initializer_list<std::string> fields)
 
 std::string BillCsv(const std::vector<TBillRow>& rows)
 {
-    const std::string unit = std::string(", ") + PriceUnit;
+    const std::string unit = ", " + Translate("Report", PriceUnit);
     std::string csv = "\xEF\xBB\xBF"; // the mark by which spreadsheets recognise UTF-8
-    csv += Line({"Тип", "Код", "Модель", "Количество", "Цена" + unit, "Сумма" + unit});
+    csv += Line({Translate("Report", "Тип"), Translate("Report", "Код"), Translate("Report", "Модель"),
+                 Translate("Report", "Количество"), Translate("Report", "Цена") + unit,
+                 Translate("Report", "Сумма") + unit});
     for (const TBillRow& r : rows)
         csv += Line({r.Family, r.ModelId ? std::to_string(r.ModelId) : "", r.Model, std::to_string(r.Count), std::to_string(r.UnitPrice),
                      std::to_string(r.Total)});
-    csv += Line({"Итого", "", "", "", "", std::to_string(BillTotal(rows))});
+    csv += Line({Translate("Report", "Итого"), "", "", "", "", std::to_string(BillTotal(rows))});
     return csv;
 }

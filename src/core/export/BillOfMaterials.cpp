@@ -3,6 +3,7 @@
 #include "detectors/Catalogue.h"
 #include "export/ReportWords.h"
 #include "platform/Checked.h"
+#include "platform/Translate.h"
 
 #include <map>
 #include <utility>
@@ -64,7 +65,7 @@ std::vector<TBillRow> BillOfMaterials(const TPlanLists& plan)
 {
     TFamilyCount motion(KindName(kindMotionDetector), MotionModel);
     TFamilyCount perimeter(KindName(kindPerimeterDetector), DeviceModel<GetPerimAtID>);
-    TFamilyCount glass("Датчик битого стекла", DeviceModel<GetGlassDetAtID>);
+    TFamilyCount glass(Translate("Report", "Датчик битого стекла"), DeviceModel<GetGlassDetAtID>);
     plan.MotionDetectorList.ForEach([&](const auto& e) { motion.Add(e.Data.DetectorModel); });
     plan.PerimeterDetectorList.ForEach([&](const auto& e) { perimeter.Add(e.Data.DetectorModel); });
     plan.WindowList.ForEach([&](const auto& e) {

@@ -1,6 +1,7 @@
 #include "export/PageFlow.h"
 
 #include "export/PlanVector.h"
+#include "platform/Translate.h"
 
 #include <QPainterPath>
 
@@ -128,7 +129,7 @@ void TPageFlow::Plan(const QPicture& picture)
 {
     const QRectF area = PlanArea(picture);
     const double smallest = mm(50.0 / SmallestScale), largest = mm(50.0 / LargestScale);
-    Heading("План с отметками слабых мест", 12);
+    Heading(QString::fromStdString(Translate("Report", "План с отметками слабых мест")), 12);
     auto fit = [&](double height) {
         return std::min({device_.width() / area.width(), height / area.height(), largest});
     };
@@ -143,7 +144,7 @@ void TPageFlow::Plan(const QPicture& picture)
     const QRectF target(0, y_, area.width() * scale, area.height() * scale);
     PaintPlanPart(p_, picture, area, target, scale);
     y_ += target.height() + mm(1);
-    Line(QString("Масштаб 1:%1").arg(std::lround(50.0 / (scale / mm(1)))));
+    Line(QString::fromStdString(Translate("Report", "Масштаб 1:%1")).arg(std::lround(50.0 / (scale / mm(1)))));
     Skip(6);
 }
 
@@ -158,7 +159,7 @@ void TPageFlow::planSheets(const QPicture& picture, const QRectF& area, double s
         for (int c = 0; c < cols; ++c) {
             if (y_ > 0)
                 newPage();
-            Line(QString("План, лист %1 из %2 (ряд %3, столбец %4), масштаб 1:%5")
+            Line(QString::fromStdString(Translate("Report", "План, лист %1 из %2 (ряд %3, столбец %4), масштаб 1:%5"))
                      .arg(r * cols + c + 1)
                      .arg(rows * cols)
                      .arg(r + 1)

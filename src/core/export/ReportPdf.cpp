@@ -2,6 +2,7 @@
 
 #include "export/PageFlow.h"
 #include "export/ReportTables.h"
+#include "platform/Translate.h"
 
 #include <QBuffer>
 #include <QPageLayout>
@@ -15,9 +16,9 @@ int PaintReport(QPagedPaintDevice& device, const TReportData& report)
                                      QPageLayout::Millimeter));
     QPainter painter;
     if (!painter.begin(&device))
-        throw std::runtime_error("Отчет не удалось вывести");
+        throw std::runtime_error(Translate("Report", "Отчет не удалось вывести"));
     TPageFlow flow(device, painter);
-    flow.Heading(ReportTitle, 16);
+    flow.Heading(ReportTitle(), 16);
     flow.Skip(2);
     flow.Table(ProjectTable(report));
     flow.Table(FiguresTable(report));

@@ -19,7 +19,8 @@ struct TReportTable {
     std::vector<QStringList> Rows;
 };
 
-inline const QString ReportTitle = "Отчет о результатах анализа";
+// The heading of the whole report, in the interface language.
+QString ReportTitle();
 
 // The project and its parameters, the file and the date.
 TReportTable ProjectTable(const TReportData& r);

@@ -42,7 +42,7 @@ QString TableText(const TReportTable& t)
 
 std::string ReportText(const TReportData& report)
 {
-    QString out = ReportTitle + "\n\n";
+    QString out = ReportTitle() + "\n\n";
     for (const TReportTable& t : {ProjectTable(report), FiguresTable(report), TargetsTable(report), BillTable(report)})
         out += TableText(t) + "\n";
     out.chop(1);

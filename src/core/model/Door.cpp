@@ -1,9 +1,12 @@
 #include "model/Door.h"
 
+#include "platform/TextArgs.h"
+#include "platform/Translate.h"
+
 void TDoor1::UpdateDescription()
 {
-    SetDescription("Дверь (ворота). Прочность: " + std::to_string(Data.Strength) +
-                   "%. Прочность замка: " + std::to_string(Data.LockStrength) + " %");
+    SetDescription(WithArgs(Translate("Door", "Дверь (ворота). Прочность: %1%. Прочность замка: %2 %"),
+                            std::to_string(Data.Strength), std::to_string(Data.LockStrength)));
 }
 
 void TDoor1::DrawPicture() const

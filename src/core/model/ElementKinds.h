@@ -1,22 +1,31 @@
 #pragma once
 // What is fixed per kind: choice lists, placement size and colour.
 #include "model/ElementData.h"
+#include "platform/Translate.h"
 #include "surface/Colour.h"
+
+#include <QtGlobal>
 
 #include <array>
 #include <string>
 
-// Item texts of the palette's choice lists; the record stores the 0-based index.
-inline const std::array<std::string, 2> ObjectTypeItems = {"Элемент мебели и т.п.", "Элемент стены (колонна)"};
-inline const std::array<std::string, 4> FrameMaterialItems = {"Пластик, пластмасса и т.п.", "Дерево", "Аллюминий",
-                                                              "Сталь"};
-inline const std::array<std::string, 4> WallMaterialItems = {"сталь", "бетон", "кирпич", "дерево"};
+// Item texts of the palette's choice lists (source texts; ChoiceItem translates them); the record
+// stores the 0-based index.
+inline const std::array<std::string, 2> ObjectTypeItems = {
+    QT_TRANSLATE_NOOP("ElementKinds", "Элемент мебели и т.п."),
+    QT_TRANSLATE_NOOP("ElementKinds", "Элемент стены (колонна)")};
+inline const std::array<std::string, 4> FrameMaterialItems = {
+    QT_TRANSLATE_NOOP("ElementKinds", "Пластик, пластмасса и т.п."), QT_TRANSLATE_NOOP("ElementKinds", "Дерево"),
+    QT_TRANSLATE_NOOP("ElementKinds", "Аллюминий"), QT_TRANSLATE_NOOP("ElementKinds", "Сталь")};
+inline const std::array<std::string, 4> WallMaterialItems = {
+    QT_TRANSLATE_NOOP("ElementKinds", "сталь"), QT_TRANSLATE_NOOP("ElementKinds", "бетон"),
+    QT_TRANSLATE_NOOP("ElementKinds", "кирпич"), QT_TRANSLATE_NOOP("ElementKinds", "дерево")};
 
-// The item at index, or the empty text for an index outside the list.
+// The item at index in the interface language, or the empty text for an index outside the list.
 template <std::size_t N>
 std::string ChoiceItem(const std::array<std::string, N>& items, int index)
 {
-    return index >= 0 && index < static_cast<int>(N) ? items[index] : std::string();
+    return index >= 0 && index < static_cast<int>(N) ? Translate("ElementKinds", items[index].c_str()) : std::string();
 }
 
 struct TPlacement {

@@ -1,7 +1,11 @@
 #include "model/ExpnBox.h"
 
+#include "platform/TextArgs.h"
+#include "platform/Translate.h"
+
 void TExpenBox1::UpdateDescription()
 {
-    SetDescription("Охраняемый объект: Стоимость: " +
-                   (Data.CostExcessive ? std::string("черезмерно высокая ") : std::to_string(Data.Cost)));
+    SetDescription(
+        WithArgs(Translate("ProtectedObject", "Охраняемый объект: Стоимость: %1"),
+                 Data.CostExcessive ? Translate("ProtectedObject", "черезмерно высокая ") : std::to_string(Data.Cost)));
 }

@@ -1,9 +1,10 @@
 #include "model/Wall.h"
 
 #include "model/ElementKinds.h"
+#include "platform/TextArgs.h"
 
 void TWall1::UpdateDescription()
 {
-    SetDescription("Стена: " + ChoiceItem(WallMaterialItems, Data.Material) + ". Прочность: " +
-                   std::to_string(Data.Strength) + "% ");
+    SetDescription(WithArgs(Translate("Wall", "Стена: %1. Прочность: %2% "),
+                            ChoiceItem(WallMaterialItems, Data.Material), std::to_string(Data.Strength)));
 }

@@ -3,17 +3,18 @@
 #include "detectors/Catalogue.h"
 #include "model/ElementKinds.h"
 #include "platform/Checked.h"
+#include "platform/TextArgs.h"
 
 void Twindow1::UpdateDescription()
 {
-    std::string text = "Окно: " + ChoiceItem(FrameMaterialItems, Data.FrameMaterial) + " Меж. рам: " +
-                       std::to_string(Data.FrameDistance) + " мм ";
+    std::string text = WithArgs(Translate("Window", "Окно: %1 Меж. рам: %2 мм "),
+                                ChoiceItem(FrameMaterialItems, Data.FrameMaterial), std::to_string(Data.FrameDistance));
     if (Data.HasGlassSensor) {
         std::string name;
         int32_t unused = 0, verI = 0, verN = 0, price = 0;
         uint8_t byte = 0;
         GetGlassDetAtID(rt::toU16(Data.GlassSensorModel), name, 255, unused, verI, verN, price, byte);
-        text += "с датчиком битого стекла " + name;
+        text += WithArgs(Translate("Window", "с датчиком битого стекла %1"), name);
     }
     SetDescription(text);
 }

@@ -4,6 +4,8 @@
 #include "model/PlanPoint.h"
 #include "platform/Checked.h"
 #include "platform/Errors.h"
+#include "platform/TextArgs.h"
+#include "platform/Translate.h"
 
 #include <QString>
 
@@ -24,9 +26,11 @@ void RequireInsideExtent(const TElementData& record, uint8_t kind, std::size_t n
     for (int i = 1; i <= 4; ++i) {
         const int32_t x = record.cornerX(i), y = record.cornerY(i);
         if (x < -MaxPlanCoordinate || x > MaxPlanCoordinate || y < -MaxPlanCoordinate || y > MaxPlanCoordinate)
-            throw rt::RunError("Элемент " + std::to_string(number) + " (" + QString::fromStdString(KindName(kind)).toLower().toStdString() +
-                               ") лежит за пределами плана: угол (" + std::to_string(x) + ", " + std::to_string(y) +
-                               "), а координаты плана не выходят за ±" + std::to_string(MaxPlanCoordinate));
+            throw rt::RunError(
+                WithArgs(Translate("ProjectFile", "Элемент %1 (%2) лежит за пределами плана: угол (%3, %4), "
+                                                  "а координаты плана не выходят за ±%5"),
+                         std::to_string(number), QString::fromStdString(KindName(kind)).toLower().toStdString(),
+                         std::to_string(x), std::to_string(y), std::to_string(MaxPlanCoordinate)));
     }
 }
 

@@ -1,4 +1,5 @@
 #include "NetworkBuilder.h"
+#include "core/English.h"
 
 #include "analysis/ReportFigures.h"
 #include "platform/Errors.h"
@@ -104,6 +105,17 @@ INSTANTIATE_TEST_SUITE_P(
                     ".",
                     {"0", "0", "0", "100"}}),
     [](const testing::TestParamInfo<FiguresCase>& info) { return std::string(info.param.name); });
+
+// The ratio without objects of any cost is a word, and follows the language; the numbers do not.
+TEST(ReportFigures, UnsetRatioInEnglish)
+{
+    const TAnalys s = StateOf({"", {Device(100, 20)}, {Target(kindProtectedObject, 0)}, 40, ".", {}});
+    TEnglish language;
+    const ReportTexts t = ComputeReportTexts(s, ".");
+    EXPECT_EQ(t.Edit2, "100");
+    EXPECT_EQ(t.Edit3, "Not set");
+    EXPECT_EQ(t.Edit4, "20");
+}
 
 TEST(ReportFigures, FalseRateAbove100IsARangeError)
 {

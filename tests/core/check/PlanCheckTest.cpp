@@ -1,4 +1,5 @@
 // Each finding kind on a small plan, next to a near-miss twin the check must leave alone.
+#include "core/English.h"
 #include "core/check/CheckPlans.h"
 
 #include "check/PlanCheck.h"
@@ -151,6 +152,31 @@ TEST_P(PlanCheckCases, FindsExactlyTheSlip)
     EXPECT_EQ(found, GetParam().Expected);
 }
 
+// In an English interface the same slips are found, and told and fixed in English.
+TEST_P(PlanCheckCases, SameSlipInEnglish)
+{
+    TPlan plan;
+    GetParam().Build(plan);
+    const auto document = DocumentOf(plan);
+    const std::vector<TFinding> russian = CheckPlan(*document);
+    std::vector<TFinding> english;
+    {
+        TEnglish language;
+        english = CheckPlan(*document);
+    }
+    ASSERT_EQ(english.size(), russian.size());
+    for (std::size_t i = 0; i < english.size(); ++i) {
+        const TFinding &e = english[i], &r = russian[i];
+        EXPECT_EQ(e.Kind, r.Kind);
+        EXPECT_EQ(e.Elements, r.Elements);
+        EXPECT_FALSE(HasCyrillic(e.Text)) << e.Text;
+        EXPECT_NE(e.Text, r.Text);
+        ASSERT_EQ(e.Fix.has_value(), r.Fix.has_value());
+        if (e.Fix)
+            EXPECT_FALSE(HasCyrillic(e.Fix->Name)) << e.Fix->Name;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Plans, PlanCheckCases, testing::ValuesIn(Cases),
                          [](const auto& info) { return std::string(info.param.Name); });
 
@@ -161,6 +187,18 @@ TEST(PlanCheckText, NamesTheElementsByKindAndNumber)
     ASSERT_EQ(findings.size(), 1u);
     EXPECT_NE(findings[0].Text.find("Дверь (ворота) 1"), std::string::npos) << findings[0].Text;
     EXPECT_NE(findings[0].Text.find("Стена 3"), std::string::npos) << findings[0].Text;
+}
+
+TEST(PlanCheckText, EnglishSentenceKeepsItsParts)
+{
+    const auto document = DocumentOf(RoomWithDoor(false));
+    TEnglish language;
+    const std::vector<TFinding> findings = CheckPlan(*document);
+    ASSERT_EQ(findings.size(), 1u);
+    EXPECT_EQ(findings[0].Text, "Door (gate) 1 lies on a wall (Wall 3) that runs on under the opening: the analysis "
+                                "ignores the opening. The wall must be cut at the ends of the opening");
+    ASSERT_TRUE(findings[0].Fix);
+    EXPECT_EQ(findings[0].Fix->Name, "cutting out the opening");
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 // Status-line descriptions of the barrier kinds.
+#include "core/English.h"
 #include "core/model/PlanFixture.h"
 
 #include "model/CtrlBlk.h"
@@ -73,6 +74,64 @@ INSTANTIATE_TEST_SUITE_P(
         DescriptionCase{"ControlUnit", kindControlUnit, asPlaced, Describe<TCtrlBox1>,
                         "Блок управления: Вероятность отказа: 1"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The same records in an English interface: every word of the text is translated, the numbers
+// stay where the sentence needs them.
+class EnglishDescriptionTest : public ::testing::TestWithParam<DescriptionCase> {};
+
+TEST_P(EnglishDescriptionTest, TextFollowsTheRecord)
+{
+    const DescriptionCase& c = GetParam();
+    TElementData r = PlacedRecord(c.kind, 100, 100);
+    c.change(r);
+    std::string text;
+    {
+        TEnglish english;
+        text = c.describe(r);
+    }
+    EXPECT_EQ(text, c.text);
+    EXPECT_FALSE(HasCyrillic(text)) << text;
+    EXPECT_NE(c.describe(r), text) << "Russian again once the translators are gone";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, EnglishDescriptionTest,
+    ::testing::Values(
+        DescriptionCase{"BrickWall", kindWall, [](TElementData& r) { r.Material = 2, r.Strength = 5; },
+                        Describe<TWall1>, "Wall: brick. Strength: 5% "},
+        DescriptionCase{"Door", kindDoor, asPlaced, Describe<TDoor1>,
+                        "Door (gate). Strength: 80%. Lock strength: 85 %"},
+        DescriptionCase{
+            "SteelWindowWithUnknownSensor", kindWindow,
+            [](TElementData& r) { r.FrameMaterial = 3, r.HasGlassSensor = true, r.GlassSensorModel = 99; },
+            Describe<Twindow1>,
+            "Window: Steel Between frames: 500 mm with glass-break sensor Model 99 is not in the catalogue"},
+        DescriptionCase{"Furniture", kindOtherObject, asPlaced, Describe<TFourBox1>, "Other object: Furniture etc. "},
+        DescriptionCase{"Column", kindOtherObject, [](TElementData& r) { r.ObjectType = 1; }, Describe<TFourBox1>,
+                        "Other object: Wall element (column) Strength: 70%"},
+        DescriptionCase{"ProtectedObject", kindProtectedObject, asPlaced, Describe<TExpenBox1>,
+                        "Protected object: Cost: 100"},
+        DescriptionCase{"PricelessObject", kindProtectedObject, [](TElementData& r) { r.CostExcessive = true; },
+                        Describe<TExpenBox1>, "Protected object: Cost: excessively high "},
+        DescriptionCase{"ControlUnit", kindControlUnit, asPlaced, Describe<TCtrlBox1>,
+                        "Control unit: Failure probability: 1"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Every item of every choice list has its English; the record keeps the index either way.
+TEST(EnglishChoiceListsTest, EveryItemIsTranslated)
+{
+    TEnglish english;
+    auto check = [](const auto& items) {
+        for (int i = 0; i < static_cast<int>(items.size()); ++i) {
+            const std::string item = ChoiceItem(items, i);
+            EXPECT_FALSE(item.empty() || HasCyrillic(item)) << items[static_cast<std::size_t>(i)] << " → " << item;
+        }
+        EXPECT_EQ(ChoiceItem(items, static_cast<int>(items.size())), "");
+    };
+    check(WallMaterialItems);
+    check(FrameMaterialItems);
+    check(ObjectTypeItems);
+}
 
 TEST(WindowSensorTest, SensorModelMustFitSixteenBits)
 {

@@ -2,6 +2,7 @@
 // element, and one inside it loads with a drawing surface of bounded size, wherever it lies.
 #include "ProjectFiles.h"
 #include "app/ScriptedUi.h"
+#include "core/English.h"
 
 #include "document/PlanPicture.h"
 #include "model/PlanPoint.h"
@@ -100,6 +101,22 @@ INSTANTIATE_TEST_SUITE_P(
                    "Элемент 1 (охраняемый объект) лежит за пределами плана: угол (-16001, 100), а координаты "
                    "плана не выходят за ±16000"}),
     [](const auto& info) { return std::string(info.param.Name); });
+
+TEST(PlanExtentInEnglish, RefusalNamesTheElementInEnglish)
+{
+    ScratchDir dir;
+    const std::string path = dir.path("plan.skv");
+    WriteAll(path, FileOfBoxes({{20000, 20000}}));
+    TEnglish language;
+    TPlanDocument plan;
+    try {
+        LoadProject(plan, path);
+        FAIL() << "loaded";
+    } catch (const rt::RunError& e) {
+        EXPECT_STREQ(e.what(), "Element 1 (protected object) lies outside the plan: corner (20000, 20000), while the "
+                               "plan's coordinates stay within ±16000");
+    }
+}
 
 // Drawing far away, at any scale, clips instead of growing the bitmaps and the grid beyond
 // MaxPixels a side.

@@ -1,0 +1,59 @@
+#pragma once
+// Part of a test run with the English catalogues installed, as the program installs them for an
+// English interface; the texts are Russian again (no translator) once it goes out of scope.
+#include "detectors/Catalogue.h"
+#include "shell/InterfaceLanguage.h"
+
+#include <QGuiApplication>
+#include <QRegularExpression>
+#include <QString>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+// The application object that translators (and the PDF's fonts) need; one serves the whole
+// program, made on first use.
+inline void EnsureApplication()
+{
+    if (QCoreApplication::instance())
+        return;
+    static int argc = 1;
+    static char name[] = "test";
+    static char* argv[] = {name, nullptr};
+    static QGuiApplication app(argc, argv);
+}
+
+class TEnglish {
+public:
+    TEnglish()
+    {
+        EnsureApplication();
+        EXPECT_TRUE(translation_.Install(LanguageEnglish));
+    }
+
+private:
+    TInterfaceTranslation translation_;
+};
+
+inline bool HasCyrillic(const QString& text)
+{
+    return text.contains(QRegularExpression("[\\x{0400}-\\x{04FF}]"));
+}
+inline bool HasCyrillic(const std::string& text)
+{
+    return HasCyrillic(QString::fromStdString(text));
+}
+
+// The text without the catalogue's model names: they are data, shown as the catalogue gives them.
+inline QString WithoutModelNames(QString text)
+{
+    auto drop = [&](const auto& models) {
+        for (const auto& m : models)
+            text.remove(QString::fromStdString(m.Name));
+    };
+    drop(MotionDetectorModels());
+    drop(PerimeterModels());
+    drop(GlassDetectorModels());
+    return text;
+}
