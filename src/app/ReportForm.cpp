@@ -54,8 +54,7 @@ TReportForm::TReportForm(const ReportTexts& texts, QWidget* parent) : QDialog(pa
         panel->setObjectName(QString("Panel%1").arg(i + 1));
         panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         panel->setGeometry(0, 8 + 64 * i, 460, 59);
-        Labels[i] =
-            new QLabel(QCoreApplication::translate("Report", FigureWords[static_cast<std::size_t>(i)].Label), panel);
+        Labels[i] = new QLabel(QString::fromStdString(FigureLabel(static_cast<std::size_t>(i))), panel);
         Labels[i]->setObjectName(QString("Label%1").arg(i + 1));
         Labels[i]->setFont(large);
         Labels[i]->move(8, 8);
@@ -66,8 +65,7 @@ TReportForm::TReportForm(const ReportTexts& texts, QWidget* parent) : QDialog(pa
         Edits[i]->setFont(large);
         Edits[i]->setReadOnly(true);
         Edits[i]->setGeometry(312, 24, 89, 28);
-        Units[i] =
-            new QLabel(QCoreApplication::translate("Report", FigureWords[static_cast<std::size_t>(i)].Unit), panel);
+        Units[i] = new QLabel(QString::fromStdString(FigureUnit(static_cast<std::size_t>(i))), panel);
         Units[i]->setObjectName(QString("Unit%1").arg(i + 1));
         Units[i]->setFont(large);
         Units[i]->setGeometry(406, 24, 50, 28);

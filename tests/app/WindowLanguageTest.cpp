@@ -2,7 +2,6 @@
 // tool bars or the palette (every page, shown or not); in Russian the usual captions are there.
 // The choice in the menu is kept for the next start.
 #include "ProgramFixture.h"
-#include "model/ElementKinds.h"
 #include "shell/InterfaceLanguage.h"
 
 #include <QCheckBox>
@@ -76,19 +75,6 @@ QList<TShown> shownTexts(const Program& p)
     return out;
 }
 
-// The model's choice lists belong to the plan's catalogue; until it translates an item, the
-// item is not the window's to answer for.
-bool untranslatedModelItem(const QString& text)
-{
-    auto in = [&](const auto& items) {
-        return std::any_of(items.begin(), items.end(), [&](const std::string& item) {
-            return QString::fromStdString(item) == text &&
-                   QCoreApplication::translate("ElementKinds", item.c_str()) == text;
-        });
-    };
-    return in(WallMaterialItems) || in(FrameMaterialItems) || in(ObjectTypeItems);
-}
-
 } // namespace
 
 class WindowLanguageTest : public QObject {
@@ -102,7 +88,7 @@ private slots:
         const QList<TShown> texts = shownTexts(p);
         QStringList offending;
         for (const TShown& t : texts)
-            if (hasCyrillic(t.Text) && !untranslatedModelItem(t.Text))
+            if (hasCyrillic(t.Text))
                 offending << t.Where + ": " + t.Text;
         QVERIFY2(offending.isEmpty(), qPrintable("Russian left in English:\n" + offending.join('\n')));
         // The walk reached what it should: the menus, the palette's pages and their lists.
