@@ -40,6 +40,7 @@ void TDrawSurface::moveWindow(const QRect& rect)
         return;
     const QRect old = Window;
     Window = rect;
+    ++Revision;
     if (!Alive())
         return;
     FrontBitmap = carried(FrontBitmap, old, rect);
