@@ -106,7 +106,9 @@ void TPlanFrame::Redraw(const TPlanLists& plan, const std::function<void()>& und
     TRecord next = record(plan, under);
     bool whole = !keeps(plan, next);
     // Not cut to the extent: a drawing that changed beyond it is drawn, and may grow it.
-    const QRect part = whole ? QRect() : ChangedPixels(Touches, next.Touches, whole);
+    QRect part = whole ? QRect() : ChangedPixels(Touches, next.Touches, whole);
+    part |= DrawSurface.Exposed;
+    DrawSurface.Exposed = QRect();
     // Until this picture is drawn, the one before is no longer on the surface.
     Touches.clear();
     const uint32_t growths = DrawSurface.GrowthCount;

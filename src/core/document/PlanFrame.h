@@ -22,7 +22,8 @@ public:
     };
 
     // Draws as RedrawPlan does, but where the last picture can be kept, only inside the union of
-    // the old and new pixels of every drawing that changed, came or went.
+    // the old and new pixels of every drawing that changed, came or went, and of the part of the
+    // window that scrolling uncovered.
     void Redraw(const TPlanLists& plan, const std::function<void()>& under);
     // The part (surface pixels) the last Redraw painted: empty when nothing changed, the whole
     // extent when the picture before could not be kept.

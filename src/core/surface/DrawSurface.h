@@ -60,8 +60,10 @@ struct TDrawSurface {
     // Not persistent: the registered view, and a counter of growths for redraw restarts.
     SurfaceView* View = nullptr;
     uint32_t GrowthCount = 0;
-    // Grows whenever the bitmaps' pixels or the part of the extent they hold may have changed.
+    // Grows whenever the bitmaps' pixels or the part of the extent they hold may have changed;
+    // a move of the window leaves it and adds the part it uncovered to Exposed instead.
     uint64_t Revision = 0;
+    QRect Exposed;
     // While set, the primitives draw on this painter in plan units and leave the bitmaps and the
     // extent alone: the same DrawAll calls then give a vector picture for documents.
     QPainter* Vector = nullptr;

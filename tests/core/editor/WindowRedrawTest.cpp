@@ -70,8 +70,8 @@ TEST_P(WindowRedraw, EqualsTheWholeExtentInsideTheWindow)
     EXPECT_EQ(FirstDifference(reference, window()), "");
 }
 
-// Each step scrolls by an uneven amount; the uncovered part of the back is drawn again, the
-// rest is carried over.
+// Each step scrolls by an uneven amount; the uncovered part is drawn again, the rest is carried
+// over.
 TEST_P(WindowRedraw, ScrollingKeepsEveryPixelEqual)
 {
     PutOfficeWithSelection();
@@ -81,6 +81,8 @@ TEST_P(WindowRedraw, ScrollingKeepsEveryPixelEqual)
     for (const QPoint step : {QPoint(33, 0), QPoint(0, 47), QPoint(-71, -19), QPoint(257, 131)}) {
         DrawSurface.ShowWindow(DrawSurface.Window.translated(step));
         RedrawAll();
+        EXPECT_NE(Editor.Frame.Painted(), QRect(0, 0, DrawSurface.PixelWidth, DrawSurface.PixelHeight))
+            << "only the uncovered part is drawn again";
         EXPECT_EQ(FirstDifference(reference, DrawSurface.Window), "") << "after a scroll to " << DrawSurface.Window.x()
                                                                       << ", " << DrawSurface.Window.y();
     }
