@@ -65,8 +65,10 @@ void MemoryAfterLoading(benchmark::State& state)
 void FullVisibleRedraw(benchmark::State& state)
 {
     LoadOffice(static_cast<int>(state.range(0)));
-    for (auto _ : state)
+    for (auto _ : state) {
+        Editor.Frame.Forget(); // the whole window, as after a scroll or a zoom
         RedrawAll();
+    }
     state.counters["surface_MB"] = surfaceMegabytes();
 }
 

@@ -4,21 +4,28 @@
 
 #include <QPainter>
 
-void RedrawPlan(const TPlanLists& plan, const std::function<void()>& under)
+void RedrawPlan(const TPlanLists& plan, const std::function<void()>& under, const TElementFilter& draws)
 {
     // Growth clears both bitmaps, so a pass during which the surface grew is drawn again.
     DrawSurface.RedrawWithRestart([&] {
         DrawSurface.RestoreFromBack();
         if (under)
             under();
-        DrawPlanElements(plan);
+        DrawPlanElements(plan, draws);
     });
     DrawSurface.Present();
 }
 
-void DrawPlanElements(const TPlanLists& plan)
+void DrawPlanElements(const TPlanLists& plan, const TElementFilter& draws)
 {
-    ForEachListOrderA(plan, [](const auto& list) { list.DrawAll(); });
+    ForEachListOrderA(plan, [&](const auto& list) {
+        if (!draws)
+            return list.DrawAll();
+        list.ForEach([&](const auto& e) {
+            if (draws(&e))
+                e.Draw();
+        });
+    });
 }
 
 QImage WholePlanPicture(const TPlanLists& plan, int bandHeight)

@@ -3,4 +3,5 @@ list(APPEND CORE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/Marking.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PlanDocument.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PlanPicture.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PlanFrame.cpp
 )

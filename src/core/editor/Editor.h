@@ -1,6 +1,7 @@
 #pragma once
 // The editor state: the plan being edited, the key flags and the rubber band.
 #include "document/PlanDocument.h"
+#include "document/PlanFrame.h"
 #include "editor/DetectionZones.h"
 #include "model/QuadGeometry.h"
 
@@ -24,6 +25,8 @@ struct TEditor {
     // The name of the step the press in progress makes, once it has made a change.
     const char* PressStep = nullptr;
     TDetectionZones Zones;
+    // The canvas's last picture, so that an edit paints again only what it changed.
+    TPlanFrame Frame;
 
     TSnap Snap() const { return CtrlHeld ? TSnap::Free : TSnap::Grid; }
 };

@@ -9,7 +9,7 @@
 
 void RedrawAll()
 {
-    RedrawPlan(Plan(), [] {
+    Editor.Frame.Redraw(Plan(), [] {
         Editor.Zones.Draw(Plan());
         DrawBand();
     });

@@ -10,6 +10,7 @@ TDrawSurface DrawSurface;
 
 void TDrawSurface::InitSurface()
 {
+    ++Revision;
     Scale = 1;
     Window = QRect(0, 0, 5, 5);
     FollowsExtent = true;
@@ -35,6 +36,7 @@ void TDrawSurface::SetScale(uint8_t s)
 
 void TDrawSurface::FreeSurface()
 {
+    ++Revision;
     FrontBitmap = QImage();
     BackBitmap = QImage();
 }
@@ -43,6 +45,8 @@ int32_t TDrawSurface::ToPlan(int32_t v) const { return rt::mul(v, Scale); }
 
 void TDrawSurface::Extend(int32_t px, int32_t py)
 {
+    if (recorder_)
+        return;
     bool changed = false;
     if (px < MinX) {
         MinX = px;
@@ -80,6 +84,7 @@ void TDrawSurface::resizeBitmaps()
 {
     if (!Alive())
         return;
+    ++Revision;
     if (FrontBitmap.size() != Window.size()) {
         FrontBitmap = QImage(Window.size(), QImage::Format_RGB32);
         BackBitmap = QImage(Window.size(), QImage::Format_RGB32);
@@ -112,6 +117,7 @@ void TDrawSurface::copyValid(const QImage& from, QImage& to)
     if (from.isNull() || to.isNull())
         return;
     const QRect rect = validPixels();
+    ++Revision;
     QPainter p(&to);
     p.setCompositionMode(QPainter::CompositionMode_Source);
     p.drawImage(rect, from, rect);
@@ -122,6 +128,7 @@ void TDrawSurface::fillValid(QImage& image)
     if (image.isNull())
         return;
     const QRect rect = validPixels();
+    ++Revision;
     QPainter p(&image);
     p.fillRect(rect, Qt::white);
 }
@@ -168,4 +175,19 @@ void TDrawSurface::RedrawWithRestart(const std::function<void()>& pass)
     pass();
     if (GrowthCount != before)
         pass();
+}
+
+void TDrawSurface::Record(TDrawRecorder& recorder, const std::function<void()>& pass)
+{
+    struct Restore {
+        TDrawSurface& s;
+        int penWidth;
+        ~Restore()
+        {
+            s.recorder_ = nullptr;
+            s.penWidth_ = penWidth;
+        }
+    } restore{*this, penWidth_};
+    recorder_ = &recorder;
+    pass();
 }

@@ -10,8 +10,10 @@
 #include <QRect>
 #include <QTransform>
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 
 class QPainter;
 
@@ -22,6 +24,16 @@ public:
     virtual void SetPaintSize(int width, int height) = 0;
     // front holds the window's pixels, its top left pixel at origin; rect is in surface pixels.
     virtual void PresentImage(const QImage& front, QPoint origin, const QRect& rect) = 0;
+};
+
+// Told by the primitives, instead of painting, the pixels each would reach and a digest of what it
+// would paint there: two passes with equal touches paint equal pixels.
+class TDrawRecorder {
+public:
+    virtual ~TDrawRecorder() = default;
+    virtual void Touch(const QRect& pixels, std::size_t digest) = 0;
+    // A picture laid over the plan: no bound is worth keeping.
+    virtual void TouchAll() = 0;
 };
 
 struct TValidRect {
@@ -48,6 +60,10 @@ struct TDrawSurface {
     // Not persistent: the registered view, and a counter of growths for redraw restarts.
     SurfaceView* View = nullptr;
     uint32_t GrowthCount = 0;
+    // Grows whenever the bitmaps' pixels or the part of the extent they hold may have changed;
+    // a move of the window leaves it and adds the part it uncovered to Exposed instead.
+    uint64_t Revision = 0;
+    QRect Exposed;
     // While set, the primitives draw on this painter in plan units and leave the bitmaps and the
     // extent alone: the same DrawAll calls then give a vector picture for documents.
     QPainter* Vector = nullptr;
@@ -101,14 +117,23 @@ struct TDrawSurface {
     // Runs a full redraw pass; if the surface grew during it (growth clears both bitmaps),
     // runs it once more so nothing drawn before the growth is lost.
     void RedrawWithRestart(const std::function<void()>& pass);
+    // Runs pass with the primitives telling recorder what they would paint; the bitmaps, the
+    // extent and the canvas state are left as they were.
+    void Record(TDrawRecorder& recorder, const std::function<void()>& pass);
+    // The pen width the primitives leave behind for the next filled shape's outline: a pass that
+    // skips some drawings sets it as they would have left it.
+    int CanvasPen() const { return penWidth_; }
+    void SetCanvasPen(int width) { penWidth_ = width; }
 
 private:
     int penWidth_ = 1; // canvas state: DrawGripMark leaves it at 4
     QRect limit_;
+    TDrawRecorder* recorder_ = nullptr;
     QRect drawable() const;
     QRect validPixels() const;
+    bool recorded(const QRect& bounds, std::initializer_list<int64_t> what);
     template <class Draw>
-    void paint(const QRect& bounds, bool exactWhenCut, Draw draw);
+    void paint(const QRect& bounds, bool exactWhenCut, std::initializer_list<int64_t> what, Draw draw);
     void resizeBitmaps();
     void moveWindow(const QRect& rect);
     void redrawBack(const QRect& rect);

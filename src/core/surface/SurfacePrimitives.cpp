@@ -31,16 +31,31 @@ void preparePainter(QPainter& p)
 
 } // namespace
 
+// While recording, tells the recorder what the primitive would paint instead of painting it.
+bool TDrawSurface::recorded(const QRect& bounds, std::initializer_list<int64_t> what)
+{
+    if (!recorder_)
+        return false;
+    uint64_t digest = 14695981039346656037ull;
+    for (const int64_t v : what)
+        digest = (digest ^ static_cast<uint64_t>(v)) * 1099511628211ull;
+    recorder_->Touch(bounds, static_cast<std::size_t>(digest));
+    return true;
+}
+
 // draw(painter, origin) paints with every point shifted by -origin. A cut through a sloped or
 // dotted line moves its pixels or restarts its dots, so a shape that the window (not the extent)
 // cuts is painted apart, cut only where the whole-extent bitmap would cut it, and its visible
 // part copied; exactWhenCut skips that for shapes whose pixels a cut cannot move.
 template <class Draw>
-void TDrawSurface::paint(const QRect& bounds, bool exactWhenCut, Draw draw)
+void TDrawSurface::paint(const QRect& bounds, bool exactWhenCut, std::initializer_list<int64_t> what, Draw draw)
 {
+    if (recorded(bounds, what))
+        return;
     const QRect area = drawable();
     if (!Alive() || !bounds.intersects(area))
         return;
+    ++Revision;
     const QRect reach = bounds.intersected(QRect(0, 0, PixelWidth, PixelHeight));
     if (exactWhenCut || area.contains(reach)) {
         QPainter p(&FrontBitmap);
@@ -68,8 +83,12 @@ void TDrawSurface::DrawPixel(int32_t x, int32_t y, TColor colour)
     if (Vector)
         return VectorPixel(*Vector, x, y, colour);
     const int px = ToPixels(x), py = ToPixels(y);
-    if (Alive() && drawable().contains(px, py))
+    if (recorded(QRect(px, py, 1, 1), {'P', px, py, colour}))
+        return;
+    if (Alive() && drawable().contains(px, py)) {
+        ++Revision;
         FrontBitmap.setPixel(px - Window.x(), py - Window.y(), toQColor(colour).rgb());
+    }
 }
 
 void TDrawSurface::DrawLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int style, TColor colour)
@@ -91,7 +110,7 @@ void TDrawSurface::DrawWideLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2, 
     const int margin = width + 4;
     const bool straight = style == psSolid && (line.dx() == 0 || line.dy() == 0);
     paint(QRect(line.p1(), line.p2()).normalized().adjusted(-margin, -margin, margin, margin), straight,
-          [&](QPainter& p, QPoint origin) {
+          {'L', line.x1(), line.y1(), line.x2(), line.y2(), style, colour, width}, [&](QPainter& p, QPoint origin) {
               p.setPen(makePen(colour, width, style));
               p.drawLine(line.translated(-origin));
           });
@@ -107,7 +126,9 @@ void TDrawSurface::FillQuad(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int3
     for (const QPoint& pt : quad)
         Extend(pt.x(), pt.y());
     const int margin = penWidth_ + 4;
-    paint(quad.boundingRect().adjusted(-margin, -margin, margin, margin), false, [&](QPainter& p, QPoint origin) {
+    const std::initializer_list<int64_t> what = {'Q', quad[0].x(), quad[0].y(), quad[1].x(), quad[1].y(), quad[2].x(),
+                                                 quad[2].y(), quad[3].x(), quad[3].y(), colour, penWidth_};
+    paint(quad.boundingRect().adjusted(-margin, -margin, margin, margin), false, what, [&](QPainter& p, QPoint origin) {
         p.setPen(makePen(colour, penWidth_, psSolid));
         p.setBrush(toQColor(colour));
         p.drawPolygon(quad.translated(-origin));
@@ -118,6 +139,9 @@ void TDrawSurface::DrawPlanPicture(const QImage& picture, const QTransform& toPl
 {
     if (!Alive() || Vector)
         return;
+    if (recorder_)
+        return recorder_->TouchAll();
+    ++Revision;
     QPainter p(&FrontBitmap);
     p.setTransform(toPlan * QTransform::fromScale(1.0 / Scale, 1.0 / Scale) *
                    QTransform::fromTranslate(-Window.x(), -Window.y()));
@@ -145,11 +169,12 @@ void TDrawSurface::drawDisc(int32_t x, int32_t y, int radius, TColor colour)
     Extend(px, py);
     const QRect box(QPoint(px - radius, py - radius), QPoint(px + radius - 1, py + radius - 1));
     const int margin = penWidth_ + 4;
-    paint(box.adjusted(-margin, -margin, margin, margin), false, [&](QPainter& p, QPoint origin) {
-        p.setPen(makePen(colour, penWidth_, psSolid));
-        p.setBrush(toQColor(colour));
-        p.drawEllipse(box.translated(-origin));
-    });
+    paint(box.adjusted(-margin, -margin, margin, margin), false, {'D', px, py, radius, colour, penWidth_},
+          [&](QPainter& p, QPoint origin) {
+              p.setPen(makePen(colour, penWidth_, psSolid));
+              p.setBrush(toQColor(colour));
+              p.drawEllipse(box.translated(-origin));
+          });
 }
 
 void TDrawSurface::DrawGripMark(int32_t x, int32_t y)
@@ -159,7 +184,7 @@ void TDrawSurface::DrawGripMark(int32_t x, int32_t y)
     const int px = ToPixels(x), py = ToPixels(y);
     Extend(px, py);
     penWidth_ = 4;
-    paint(QRect(px - 8, py - 8, 17, 17), false, [&](QPainter& p, QPoint origin) {
+    paint(QRect(px - 8, py - 8, 17, 17), false, {'G', px, py}, [&](QPainter& p, QPoint origin) {
         p.setPen(makePen(RGB(0, 128, 0), 4, psSolid));
         const int x0 = px - origin.x(), y0 = py - origin.y();
         const QPoint pts[] = {{x0 - 2, y0 - 2}, {x0 + 2, y0 - 2}, {x0 + 2, y0 + 2}, {x0 - 2, y0 + 2}, {x0 - 2, y0 - 2}};

@@ -40,12 +40,19 @@ void TDrawSurface::moveWindow(const QRect& rect)
         return;
     const QRect old = Window;
     Window = rect;
-    if (!Alive())
+    if (!Alive()) {
+        ++Revision;
         return;
+    }
+    // The carried part keeps what it showed; a picture drawn before the move is still right there.
+    const uint64_t revision = Revision;
     FrontBitmap = carried(FrontBitmap, old, rect);
     BackBitmap = carried(BackBitmap, old, rect);
-    for (const QRect& uncovered : QRegion(rect).subtracted(QRegion(old)))
-        redrawBack(uncovered);
+    const QRegion uncovered = QRegion(rect).subtracted(QRegion(old));
+    for (const QRect& part : uncovered)
+        redrawBack(part);
+    Revision = revision;
+    Exposed |= uncovered.boundingRect();
 }
 
 // The back of a newly uncovered part: the grid and what BackPass draws over it.

@@ -2,6 +2,8 @@
 // surface shows, at every scale, after a redraw, after scrolling, and with the plan's extent far
 // beyond the window.
 #include "core/editor/EditorTestSupport.h"
+#include "analysis/AnalysisState.h"
+#include "analysis/Pipeline.h"
 #include "document/PlanPicture.h"
 #include "project/ExamplePlans.h"
 #include "project/PlanBuilder.h"
@@ -11,6 +13,7 @@
 #include <QRegion>
 
 #include <tuple>
+#include <vector>
 
 namespace {
 
@@ -67,8 +70,8 @@ TEST_P(WindowRedraw, EqualsTheWholeExtentInsideTheWindow)
     EXPECT_EQ(FirstDifference(reference, window()), "");
 }
 
-// Each step scrolls by an uneven amount; the uncovered part of the back is drawn again, the
-// rest is carried over.
+// Each step scrolls by an uneven amount; the uncovered part is drawn again, the rest is carried
+// over.
 TEST_P(WindowRedraw, ScrollingKeepsEveryPixelEqual)
 {
     PutOfficeWithSelection();
@@ -78,6 +81,8 @@ TEST_P(WindowRedraw, ScrollingKeepsEveryPixelEqual)
     for (const QPoint step : {QPoint(33, 0), QPoint(0, 47), QPoint(-71, -19), QPoint(257, 131)}) {
         DrawSurface.ShowWindow(DrawSurface.Window.translated(step));
         RedrawAll();
+        EXPECT_NE(Editor.Frame.Painted(), QRect(0, 0, DrawSurface.PixelWidth, DrawSurface.PixelHeight))
+            << "only the uncovered part is drawn again";
         EXPECT_EQ(FirstDifference(reference, DrawSurface.Window), "") << "after a scroll to " << DrawSurface.Window.x()
                                                                       << ", " << DrawSurface.Window.y();
     }
@@ -104,6 +109,50 @@ TEST_P(WindowRedraw, WaveFrameEqualsTheWholeExtent)
     StartWindowed(window());
     frameAfterTicks();
     EXPECT_EQ(FirstDifference(whole, window()), "");
+}
+
+// Keeps every picture presented while it is registered, with the window it shows.
+struct PresentedFrames : SurfaceView {
+    std::vector<std::pair<QImage, QPoint>> Frames;
+    PresentedFrames() { DrawSurface.View = this; }
+    ~PresentedFrames() override { DrawSurface.View = nullptr; }
+    void SetPaintSize(int, int) override {}
+    void PresentImage(const QImage& front, QPoint origin, const QRect&) override
+    {
+        Frames.emplace_back(front.copy(), origin);
+    }
+};
+
+// The pictures of the network and its contours that the analysis presents while it runs.
+std::vector<std::pair<QImage, QPoint>> AnalysisFrames()
+{
+    PresentedFrames view;
+    ResetAnalysis(Analysis, Plan());
+    RunAnalysis(Analysis, Plan(), true);
+    return std::move(view.Frames);
+}
+
+TEST_P(WindowRedraw, AnalysisPicturesEqualTheWholeExtent)
+{
+    PutPlan(Plan(), OfficePlan(2));
+    DrawSurface.SetScale(scale());
+    const auto whole = AnalysisFrames();
+    StartWindowed(window());
+    const auto windowed = AnalysisFrames();
+    ASSERT_GE(whole.size(), 2u) << "the network and its contours";
+    ASSERT_EQ(windowed.size(), whole.size());
+    const QRect extent(0, 0, DrawSurface.PixelWidth, DrawSurface.PixelHeight);
+    for (std::size_t i = 0; i < whole.size(); ++i) {
+        const auto& [frame, origin] = windowed[i];
+        EXPECT_EQ(whole[i].second, QPoint(0, 0));
+        const QRect shown = QRect(origin, frame.size()).intersected(extent);
+        std::string difference;
+        for (int y = shown.top(); y <= shown.bottom() && difference.empty(); ++y)
+            for (int x = shown.left(); x <= shown.right() && difference.empty(); ++x)
+                if (frame.pixel(QPoint(x, y) - origin) != whole[i].first.pixel(x, y))
+                    difference = "(" + std::to_string(x) + ", " + std::to_string(y) + ")";
+        EXPECT_EQ(difference, "") << "frame " << i;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(ScalesAndWindows, WindowRedraw,
