@@ -250,6 +250,13 @@
     </message>
 </context>
 <context>
+    <name>ProjectInfo</name>
+    <message>
+        <source>Без имени</source>
+        <translation>Untitled</translation>
+    </message>
+</context>
+<context>
     <name>ProtectedObject</name>
     <message>
         <source>Охраняемый объект: Стоимость: %1</source>

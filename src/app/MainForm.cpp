@@ -170,7 +170,7 @@ void TMainForm1::CreatePaletteWindow()
 void TMainForm1::CreateCanvasWindow()
 {
     showForm_ = new TShowForm1([this](bool ok) { afterUserAction(ok); });
-    canvas_ = addChild(showForm_, QString::fromUtf8(DefaultProjectName), {ShowFormWidth, ShowFormHeight}, std::nullopt,
+    canvas_ = addChild(showForm_, QString::fromStdString(CanvasCaption()), {ShowFormWidth, ShowFormHeight}, std::nullopt,
                        showFormPlacement_);
     showForm_->Register(); // only now may the surface size and paint it
 }

@@ -1,4 +1,5 @@
 // The language the program speaks, and Qt's standard dialogs following it.
+#include "document/ProjectInfo.h"
 #include "editor/SForm.h"
 #include "model/ElementKinds.h"
 #include "shell/InterfaceLanguage.h"
@@ -38,6 +39,14 @@ private slots:
         QVERIFY(language.Install(LanguageEnglish));
         QCOMPARE(QCoreApplication::translate("Palette", SelectFormCaption), QString("Palette"));
         QCOMPARE(ElementName(kindDoor, 2), std::string("Door (gate) 2"));
+        // A new project's name is shown translated but kept as the file has it; a name the user
+        // gave is shown as given.
+        TProjectInfo project;
+        InitProject(project);
+        QCOMPARE(ShownProjectName(project), std::string("Untitled"));
+        QCOMPARE(project.Name, std::string(DefaultProjectName));
+        project.Name = "Склад";
+        QCOMPARE(ShownProjectName(project), std::string("Склад"));
         QVERIFY(language.Install(LanguageRussian));
         QCOMPARE(QCoreApplication::translate("Palette", SelectFormCaption), QString("Палитра"));
         QCOMPARE(ElementName(kindDoor, 2), std::string("Дверь (ворота) 2"));

@@ -72,6 +72,8 @@ QList<TShown> shownTexts(const Program& p)
     for (QToolBar* bar : p.form->findChildren<QToolBar*>())
         collectWidgets(bar, out);
     collectWidgets(p.form->PaletteWindow(), out);
+    // A new plan's title: its default name is the program's word, not the user's.
+    out << TShown{"canvas title", p.form->CanvasWindow()->windowTitle()};
     return out;
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/Errors.h"
 #include "platform/Text.h"
+#include "platform/Translate.h"
 
 #include <cstring>
 
@@ -75,4 +76,9 @@ void InitProject(TProjectInfo& info)
     info.HidMax = 90;
     info.Fog = false;
     info.Vibro = false;
+}
+
+std::string ShownProjectName(const TProjectInfo& info)
+{
+    return info.Name == DefaultProjectName ? Translate("ProjectInfo", DefaultProjectName) : info.Name;
 }

@@ -1,5 +1,7 @@
 #pragma once
 // The project parameters: name, environment and the strength of floor and ceiling.
+#include <QtGlobal>
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -32,7 +34,12 @@ struct TProjectInfo {
     bool operator==(const TProjectInfo&) const = default;
 };
 
-inline constexpr const char* DefaultProjectName = "Без имени";
+// A new project's name. The file keeps it as it stands; the window and the report show it in the
+// interface language (ShownProjectName).
+inline constexpr const char* DefaultProjectName = QT_TRANSLATE_NOOP("ProjectInfo", "Без имени");
+
+// The name as the user reads it: the default name translated, any other as entered.
+std::string ShownProjectName(const TProjectInfo& info);
 
 // Sets every field to its default.
 void InitProject(TProjectInfo& info);

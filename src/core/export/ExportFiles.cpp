@@ -43,7 +43,7 @@ void WriteFileBytes(const std::string& path, const QByteArray& bytes)
 void ExportPlan(const TPlanDocument& plan, TPlanFormat format, const std::string& path, uint8_t pngScale)
 {
     WriteFileBytes(path, format == TPlanFormat::Png ? PngBytes(PlanBitmap(plan, pngScale))
-                                                    : PlanSvg(plan, plan.Project.Name));
+                                                    : PlanSvg(plan, ShownProjectName(plan.Project)));
 }
 
 void ExportReport(const TReportData& report, TReportFormat format, const std::string& path)

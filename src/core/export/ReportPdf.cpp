@@ -38,7 +38,7 @@ QByteArray ReportPdf(const TReportData& report)
         QPdfWriter pdf(&buffer);
         pdf.setResolution(300);
         pdf.setCreator("Kvarsel");
-        pdf.setTitle(QString::fromStdString(report.Project.Name));
+        pdf.setTitle(QString::fromStdString(ShownProjectName(report.Project)));
         PaintReport(pdf, report);
     }
     return bytes;

@@ -33,7 +33,7 @@ TReportTable ProjectTable(const TReportData& r)
                    {{Text(Translate("Report", "Параметр")), 3}, {Text(Translate("Report", "Значение")), 2}},
                    {}};
     t.Rows = {
-        {Text(Translate("Report", "Название проекта")), Text(p.Name)},
+        {Text(Translate("Report", "Название проекта")), Text(ShownProjectName(p))},
         {Text(Translate("Report", "Файл")),
          r.FileName.empty() ? Text(Translate("Report", "не сохранен")) : Text(r.FileName)},
         {Text(Translate("Report", "Дата отчета")), r.Made.toString("dd.MM.yyyy HH:mm")},

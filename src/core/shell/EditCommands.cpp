@@ -70,8 +70,8 @@ std::string CanvasCaption()
 {
     const TPlanDocument& plan = Plan();
     if (plan.FileName.empty())
-        return plan.Project.Name;
-    return plan.Project.Name + " — " + plan.DisplayName();
+        return ShownProjectName(plan.Project);
+    return ShownProjectName(plan.Project) + " — " + plan.DisplayName();
 }
 
 bool PlanModified() { return Plan().IsModified(); }

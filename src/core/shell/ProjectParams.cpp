@@ -78,6 +78,6 @@ void AddParamOkClick(TAddParamState& state)
 {
     state.PutInfo(Plan().Project);
     Plan().RecordStep(Translate("UndoStep", StepParameters));
-    Ui().CaptionChanged(Plan().Project.Name);
+    Ui().CaptionChanged(ShownProjectName(Plan().Project));
     state.Accepted = true;
 }
