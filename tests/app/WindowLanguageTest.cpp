@@ -2,6 +2,7 @@
 // tool bars or the palette (every page, shown or not); in Russian the usual captions are there.
 // The choice in the menu is kept for the next start.
 #include "ProgramFixture.h"
+#include "core/Cyrillic.h"
 #include "shell/InterfaceLanguage.h"
 
 #include <QCheckBox>
@@ -20,11 +21,6 @@ struct TShown {
     QString Where;
     QString Text;
 };
-
-bool hasCyrillic(const QString& text)
-{
-    return std::any_of(text.begin(), text.end(), [](QChar c) { return c.unicode() >= 0x0400 && c.unicode() <= 0x04FF; });
-}
 
 // Every menu item's text and tip, submenus included.
 void collectActions(const QList<QAction*>& actions, const QString& path, QList<TShown>& out)
@@ -90,7 +86,7 @@ private slots:
         const QList<TShown> texts = shownTexts(p);
         QStringList offending;
         for (const TShown& t : texts)
-            if (hasCyrillic(t.Text))
+            if (HasCyrillic(t.Text))
                 offending << t.Where + ": " + t.Text;
         QVERIFY2(offending.isEmpty(), qPrintable("Russian left in English:\n" + offending.join('\n')));
         // The walk reached what it should: the menus, the palette's pages and their lists.

@@ -1,11 +1,11 @@
 #pragma once
 // Part of a test run with the English catalogues installed, as the program installs them for an
 // English interface; the texts are Russian again (no translator) once it goes out of scope.
+#include "core/Cyrillic.h"
 #include "detectors/Catalogue.h"
 #include "shell/InterfaceLanguage.h"
 
 #include <QGuiApplication>
-#include <QRegularExpression>
 #include <QString>
 
 #include <gtest/gtest.h>
@@ -35,15 +35,6 @@ public:
 private:
     TInterfaceTranslation translation_;
 };
-
-inline bool HasCyrillic(const QString& text)
-{
-    return text.contains(QRegularExpression("[\\x{0400}-\\x{04FF}]"));
-}
-inline bool HasCyrillic(const std::string& text)
-{
-    return HasCyrillic(QString::fromStdString(text));
-}
 
 // The text without the catalogue's model names: they are data, shown as the catalogue gives them.
 inline QString WithoutModelNames(QString text)

@@ -1,9 +1,8 @@
 #include "platform/Text.h"
 
 #include "platform/Errors.h"
+#include "platform/TextArgs.h"
 #include "platform/Translate.h"
-
-#include <QString>
 
 #include <array>
 #include <cstdint>
@@ -103,9 +102,8 @@ std::string utf8ToCp1251(std::string_view utf8)
         const int b = toCp1251(nextCodePoint(utf8, pos));
         if (b < 0)
             throw EncodingError(
-                QString::fromStdString(Translate("Text", "Символ «%1» нельзя записать в кодировке Windows-1251"))
-                    .arg(QString::fromStdString(std::string(utf8.substr(at, pos - at))))
-                    .toStdString());
+                WithArgs(Translate("Text", "Символ «%1» нельзя записать в кодировке Windows-1251"),
+                         std::string(utf8.substr(at, pos - at))));
         out += static_cast<char>(b);
     }
     return out;

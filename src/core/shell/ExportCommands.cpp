@@ -5,6 +5,7 @@
 #include "editor/EditorActions.h"
 #include "export/ExportFiles.h"
 #include "export/ReportPdf.h"
+#include "platform/TextArgs.h"
 #include "platform/Translate.h"
 #include "platform/UiServices.h"
 #include "shell/MainForm.h"
@@ -40,9 +41,7 @@ void WriteTelling(const std::string& fileName, Write&& write)
 
 std::string ExportFailureText(const std::string& fileName, const std::string& errorText)
 {
-    return QString::fromStdString(Translate("ExportCommands", "Не удалось записать файл %1.\n%2"))
-        .arg(QString::fromStdString(fileName), QString::fromStdString(errorText))
-        .toStdString();
+    return WithArgs(Translate("ExportCommands", "Не удалось записать файл %1.\n%2"), fileName, errorText);
 }
 
 void ExportReportCommand()

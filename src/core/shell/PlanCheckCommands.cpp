@@ -3,10 +3,9 @@
 #include "check/PlanCheck.h"
 #include "editor/Editor.h"
 #include "editor/EditorActions.h"
+#include "platform/TextArgs.h"
 #include "platform/Translate.h"
 #include "platform/UiServices.h"
-
-#include <QString>
 
 #include <algorithm>
 #include <limits>
@@ -65,9 +64,11 @@ bool CheckBeforeAnalysis()
     std::vector<TFinding> findings = CheckPlan(Plan());
     if (findings.empty())
         return true;
-    const QString text = QString::fromStdString(Translate(
-        "PlanCheckCommands", "Проверка плана нашла замечаний: %1. Результаты анализа могут не отвечать замыслу."));
-    if (Ui().GoOnDespiteFindings(text.arg(findings.size()).toStdString()))
+    const std::string text = WithArgs(
+        Translate("PlanCheckCommands",
+                  "Проверка плана нашла замечаний: %1. Результаты анализа могут не отвечать замыслу."),
+        std::to_string(findings.size()));
+    if (Ui().GoOnDespiteFindings(text))
         return true;
     shown = std::move(findings);
     Ui().ShowPlanCheck();

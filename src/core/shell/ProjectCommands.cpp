@@ -3,6 +3,7 @@
 #include "editor/Editor.h"
 #include "editor/EditorActions.h"
 #include "platform/Errors.h"
+#include "platform/TextArgs.h"
 #include "platform/Translate.h"
 #include "platform/UiServices.h"
 #include "project/PlanFile.h"
@@ -86,10 +87,8 @@ std::string OpenFailureText(const std::string& fileName, const std::string& erro
         what = QT_TRANSLATE_NOOP("ProjectCommands", "файл не найден");
     else if (errorText == rt::FileAccessDeniedText)
         what = QT_TRANSLATE_NOOP("ProjectCommands", "нет доступа к файлу");
-    return QString::fromStdString(Translate("ProjectCommands", "Не удалось открыть «%1»: %2 (%3)"))
-        .arg(QString::fromStdString(name), QString::fromStdString(Translate("ProjectCommands", what)),
-             QString::fromStdString(errorText))
-        .toStdString();
+    return WithArgs(Translate("ProjectCommands", "Не удалось открыть «%1»: %2 (%3)"), name,
+                    Translate("ProjectCommands", what), errorText);
 }
 
 bool OpenPlanFile(const std::string& fileName)

@@ -4,10 +4,9 @@
 #include "platform/Errors.h"
 #include "platform/Checked.h"
 #include "platform/Text.h"
+#include "platform/TextArgs.h"
 #include "platform/Translate.h"
 #include "platform/UiServices.h"
-
-#include <QString>
 
 void TAddParamState::GetInfo(const TProjectInfo& record)
 {
@@ -41,10 +40,8 @@ void CheckRanges(const TProjectInfo& p)
     for (const auto& r : ranges)
         if (r.Min > r.Max)
             throw rt::InputError(
-                QString::fromStdString(Translate("ProjectParams", "Диапазон %1: нижняя граница (%2) больше верхней (%3)"))
-                    .arg(QString::fromStdString(Translate("ProjectParams", r.What)), QString::number(r.Min),
-                         QString::number(r.Max))
-                    .toStdString());
+                WithArgs(Translate("ProjectParams", "Диапазон %1: нижняя граница (%2) больше верхней (%3)"),
+                         Translate("ProjectParams", r.What), std::to_string(r.Min), std::to_string(r.Max)));
 }
 
 } // namespace
