@@ -473,6 +473,13 @@ to the protected objects&apos; cost</translation>
     </message>
 </context>
 <context>
+    <name>Units</name>
+    <message>
+        <source>м</source>
+        <translation>m</translation>
+    </message>
+</context>
+<context>
     <name>Wall</name>
     <message>
         <source>Стена: %1. Прочность: %2% </source>

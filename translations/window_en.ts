@@ -89,6 +89,44 @@ between sensors (m)</translation>
     </message>
 </context>
 <context>
+    <name>Dimensions</name>
+    <message>
+        <source>Координаты элемента должны лежать в пределах плана: до %1</source>
+        <translation>The element&apos;s coordinates must lie within the plan: up to %1</translation>
+    </message>
+    <message>
+        <source>Элемент должен лежать в пределах плана: углы от %1 до %2 по каждой оси</source>
+        <translation>The element must lie within the plan: corners from %1 to %2 on each axis</translation>
+    </message>
+    <message>
+        <source>Длина элемента должна быть не меньше %1, ширина — не меньше %2</source>
+        <translation>The element&apos;s length must be at least %1, its width at least %2</translation>
+    </message>
+    <message>
+        <source>Длина системы периметральной охраны не может превышать максимальное расстояние между датчиками её модели: %1</source>
+        <translation>A perimeter protection system cannot be longer than its model&apos;s maximum distance between sensors: %1</translation>
+    </message>
+    <message>
+        <source>«%1» — не число</source>
+        <translation>“%1” is not a number</translation>
+    </message>
+</context>
+<context>
+    <name>Drawing</name>
+    <message>
+        <source>Контур помещения замыкается, когда в нём не меньше трёх углов</source>
+        <translation>A room outline closes only when it has at least three corners</translation>
+    </message>
+    <message>
+        <source>Линейка: </source>
+        <translation>Ruler: </translation>
+    </message>
+    <message>
+        <source>длина </source>
+        <translation>length </translation>
+    </message>
+</context>
+<context>
     <name>EditCommands</name>
     <message>
         <source>Отменить</source>
@@ -119,14 +157,29 @@ between sensors (m)</translation>
 <context>
     <name>Help</name>
     <message>
+        <source>Справка</source>
+        <translation>Help</translation>
+    </message>
+    <message>
         <source>
 &lt;h3&gt;Kvarsel — краткое руководство&lt;/h3&gt;
 &lt;p&gt;&lt;b&gt;План помещения.&lt;/b&gt; В главном окне находятся палитра инструментов и окно плана. Выберите
 на палитре инструмент и нажмите кнопку мыши на плане: на странице «Помещение» — стена, дверь (ворота), окно,
 прочий объект и охраняемый объект, на странице «Устройства» — детекторы движения, системы
 периметральной охраны и центральный блок управления. Новый элемент получает параметры, указанные
-на странице свойств под кнопками. Элементы привязываются к сетке с шагом 10 единиц; пока нажата
-клавиша Ctrl, привязка отключена.&lt;/p&gt;
+на странице свойств под кнопками. Единица плана — 5 см (20 единиц в метре); элементы привязываются к
+сетке с шагом 10 единиц, то есть 0,5 м; пока нажата клавиша Ctrl, привязка отключена. Малый крестик
+показывает точку сетки, куда ляжет элемент или маркер, а строка состояния — её координаты в метрах
+и длину элемента под мышью.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;Быстрое черчение.&lt;/b&gt; Инструмент можно перетащить с палитры прямо на план: элемент встанет
+там, где отпущена кнопка. Со «Стеной» протягивание мыши чертит стену от точки нажатия до точки
+отпускания; отклонение до 10° от горизонтали или вертикали выпрямляется. «Контур помещения»:
+щёлкните углы помещения по порядку, двойной щелчок или Enter замыкает контур — по стене на каждую
+сторону, с параметрами страницы «Стена»; Escape отменяет контур. Дверь или окно, поставленные на
+стену, сразу вырезают её часть под собой (отключается в «Настройка → Врезать проёмы в стены»). При
+включённом «Настройка → Инструмент остаётся выбранным» инструмент не сменяется после размещения,
+пока не нажата Escape. «Линейка» показывает расстояние в метрах и угол протянутой линии и ничего не
+меняет. Все эти действия отменяются одним шагом.&lt;/p&gt;
 &lt;p&gt;&lt;b&gt;Выделение и правка.&lt;/b&gt; Инструмент «Редактирование» выделяет элемент щелчком; с клавишей Shift
 щелчок добавляет элемент к выделению, а протягивание по пустому месту выделяет рамкой. Выделенные
 элементы перемещаются мышью, размер меняется за маркеры на углах, правая кнопка поворачивает
@@ -135,7 +188,8 @@ between sensors (m)</translation>
 &lt;p&gt;&lt;b&gt;Проект.&lt;/b&gt; Меню «Файл» создаёт новый проект, открывает и сохраняет проект в файле с
 расширением SKV. «Настройка → Дополнительные параметры» задаёт название проекта и характеристики
 местности: температуру, влажность, туманы, вибрацию, прочность пола и потолка.&lt;/p&gt;
-&lt;p&gt;&lt;b&gt;Масштаб.&lt;/b&gt; Кнопки «1:1», «1:2» и «1:4» меняют масштаб изображения плана.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;Масштаб.&lt;/b&gt; Кнопки «1:1», «1:2» и «1:4» меняют масштаб изображения плана; Ctrl с колёсиком
+мыши и «Вид → По размеру окна» доходят и до 1:8 и 1:16, чтобы весь этаж поместился на экране.&lt;/p&gt;
 &lt;p&gt;&lt;b&gt;Волны.&lt;/b&gt; Кнопка «Показать волновое распределение» (или «Анализ → Проверка утановки
 детекторов») показывает волны, которые посылают детекторы и которые отражаются от преград; так
 видно, какую часть помещения они охватывают. Кнопка «Режим редактирования» возвращает к правке плана.&lt;/p&gt;
@@ -151,8 +205,19 @@ between sensors (m)</translation>
 on the palette and press the mouse button on the plan: on the “Room” page a wall, a door (gate), a window,
 an other object and a protected object; on the “Devices” page motion detectors, perimeter
 protection systems and the central control unit. A new element takes the parameters set
-on the property page below the buttons. Elements snap to a grid with a step of 10 units; while the
-Ctrl key is held, snapping is off.&lt;/p&gt;
+on the property page below the buttons. A plan unit is 5 cm (20 units per metre); elements snap to a
+grid with a step of 10 units, that is 0.5 m; while the Ctrl key is held, snapping is off. A small cross
+shows the grid point where the element or handle will land, and the status line shows its coordinates
+in metres and the length of the element under the mouse.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;Quick drawing.&lt;/b&gt; A tool can be dragged from the palette straight onto the plan: the element is
+placed where the button is let go. With “Wall”, dragging the mouse draws a wall from the press point
+to the release point; within 10° of horizontal or vertical it is held straight. “Room outline”: click
+the room&apos;s corners in turn; a double-click or Enter closes the outline, one wall per side with the
+values of the “Wall” page; Escape gives it up. A door or window placed on a wall at once cuts the part
+of the wall under it (turned off in “Settings → Cut openings into walls”). With “Settings → Tool
+stays chosen” on, the tool is not replaced after a placement until Escape is pressed. The “Ruler”
+shows the distance in metres and the angle of the line dragged and changes nothing. Each of these
+actions is undone in one step.&lt;/p&gt;
 &lt;p&gt;&lt;b&gt;Selecting and editing.&lt;/b&gt; The “Editing” tool selects an element with a click; with the Shift key
 a click adds an element to the selection, and dragging over an empty place selects with a frame. Selected
 elements are moved with the mouse, their size is changed with the handles at the corners, the right button turns
@@ -161,7 +226,8 @@ on the palette and changed there. Detector models are chosen from the catalogue 
 &lt;p&gt;&lt;b&gt;The project.&lt;/b&gt; The “File” menu creates a new project, opens and saves a project in a file with
 the extension SKV. “Settings → Additional parameters” sets the project&apos;s name and the characteristics
 of the area: temperature, humidity, fog, vibration, the strength of the floor and the ceiling.&lt;/p&gt;
-&lt;p&gt;&lt;b&gt;Scale.&lt;/b&gt; The buttons “1:1”, “1:2” and “1:4” change the scale of the plan&apos;s picture.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;Scale.&lt;/b&gt; The buttons “1:1”, “1:2” and “1:4” change the scale of the plan&apos;s picture; Ctrl with the mouse
+wheel and “View → Fit to window” also reach 1:8 and 1:16, so that a whole floor fits on the screen.&lt;/p&gt;
 &lt;p&gt;&lt;b&gt;Waves.&lt;/b&gt; The button “Show the wave distribution” (or “Analysis → Check detector
 placement”) shows the waves that the detectors send and that are reflected by obstacles; so
 one sees which part of the room they cover. The “Edit mode” button returns to editing the plan.&lt;/p&gt;
@@ -171,10 +237,6 @@ unit, marks the weakest place of each protection contour with a triangle and sho
 the strength of the whole system, the cost of the protection devices, the ratio of that cost to the cost
 of the protected objects and the false-alarm probability.&lt;/p&gt;
 </translation>
-    </message>
-    <message>
-        <source>Справка</source>
-        <translation>Help</translation>
     </message>
 </context>
 <context>
@@ -456,6 +518,22 @@ sensors :</translation>
         <source>Нал. авт. питания</source>
         <translation>Backup power supply</translation>
     </message>
+    <message>
+        <source>Контур помещения</source>
+        <translation>Room outline</translation>
+    </message>
+    <message>
+        <source>Стены помещения по углам: щелчки в углах, двойной щелчок или Enter замыкает контур, Escape отменяет</source>
+        <translation>A room&apos;s walls by its corners: click the corners, a double-click or Enter closes the outline, Escape gives it up</translation>
+    </message>
+    <message>
+        <source>Линейка</source>
+        <translation>Ruler</translation>
+    </message>
+    <message>
+        <source>Измерить расстояние и угол протягиванием мыши</source>
+        <translation>Measure a distance and an angle by dragging the mouse</translation>
+    </message>
 </context>
 <context>
     <name>Placing</name>
@@ -656,6 +734,33 @@ humidity in the protected room (%): </translation>
     </message>
 </context>
 <context>
+    <name>TDimensionsView</name>
+    <message>
+        <source>Размеры</source>
+        <translation>Dimensions</translation>
+    </message>
+    <message>
+        <source>X, м:</source>
+        <translation>X, m:</translation>
+    </message>
+    <message>
+        <source>Y, м:</source>
+        <translation>Y, m:</translation>
+    </message>
+    <message>
+        <source>Длина, м:</source>
+        <translation>Length, m:</translation>
+    </message>
+    <message>
+        <source>Ширина, м:</source>
+        <translation>Width, m:</translation>
+    </message>
+    <message>
+        <source>Угол, °:</source>
+        <translation>Angle, °:</translation>
+    </message>
+</context>
+<context>
     <name>TMainForm1</name>
     <message>
         <source>&amp;Файл</source>
@@ -843,6 +948,22 @@ the system&apos;s strength</translation>
         <source>Язык интерфейса</source>
         <translation>Interface language</translation>
     </message>
+    <message>
+        <source>Врезать проёмы в стены</source>
+        <translation>Cut openings into walls</translation>
+    </message>
+    <message>
+        <source>Дверь или окно, поставленные на стену, вырезают её часть под собой</source>
+        <translation>A door or window placed on a wall cuts the part of the wall under it</translation>
+    </message>
+    <message>
+        <source>Инструмент остаётся выбранным</source>
+        <translation>Tool stays chosen</translation>
+    </message>
+    <message>
+        <source>После размещения инструмент не сменяется редактированием до Escape</source>
+        <translation>After a placement the tool stays chosen until Escape</translation>
+    </message>
 </context>
 <context>
     <name>TPlanCheckDock</name>
@@ -910,6 +1031,21 @@ the system&apos;s strength</translation>
     <message>
         <source>изменение свойств</source>
         <translation>property change</translation>
+    </message>
+    <message>
+        <source>размеры</source>
+        <translation>dimensions</translation>
+    </message>
+    <message>
+        <source>контур помещения</source>
+        <translation>room outline</translation>
+    </message>
+</context>
+<context>
+    <name>Units</name>
+    <message>
+        <source>м</source>
+        <translation>m</translation>
     </message>
 </context>
 </TS>

@@ -3,6 +3,7 @@
 #include "shell/AnalysisCommand.h"
 #include "shell/Commands.h"
 #include "shell/DisplayModes.h"
+#include "shell/DrawingOptions.h"
 #include "shell/EditCommands.h"
 #include "shell/ExportCommands.h"
 #include "shell/Help.h"
@@ -26,6 +27,8 @@ TMainCommands ProgramCommands()
     c.Redo = RedoCommand;
     c.Escape = EscapeCommand;
     c.ShowAnalysisProgress = ShowAnalysisProgressCommand;
+    c.CutOpenings = CutOpeningsCommand;
+    c.KeepTool = KeepToolCommand;
     c.ProjectParameters = ProjectParametersCommand;
     c.StrengthAnalysis = StrengthAnalysisCommand;
     c.WaveDisplay = WaveDisplayCommand;

@@ -19,6 +19,8 @@ struct TMainCommands {
     void (*Redo)() = nullptr;             // "Повторить", Ctrl+Shift+Z and Ctrl+Y
     void (*Escape)() = nullptr;           // the Escape key
     void (*ShowAnalysisProgress)() = nullptr; // "Показывать ход анализа", a check item
+    void (*CutOpenings)() = nullptr;      // "Врезать проёмы в стены", a check item
+    void (*KeepTool)() = nullptr;         // "Инструмент остаётся выбранным", a check item
     void (*ProjectParameters)() = nullptr; // AddParamButton, "&Дополнительные параметры"
     void (*StrengthAnalysis)() = nullptr; // ShowDurabBtn, "Анализ прочности"
     void (*WaveDisplay)() = nullptr;      // RunButton, "Проверка утановки детекторов"

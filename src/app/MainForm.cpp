@@ -10,6 +10,7 @@
 #include "shell/EditCommands.h"
 #include "shell/RecentFiles.h"
 #include "editor/DetectionZones.h"
+#include "editor/Editor.h"
 #include "editor/StatusLine.h"
 
 #include <QAbstractButton>
@@ -42,6 +43,9 @@ TMainForm1::TMainForm1(const TStartupFiles& files, const TMainCommands& commands
     statusPanel_->setObjectName("StatusPanel0");
     statusPanel_->setMinimumWidth(50);
     statusBar()->addWidget(statusPanel_, 1);
+    measurePanel_ = new QLabel(this);
+    measurePanel_->setObjectName("StatusPanel1");
+    statusBar()->addPermanentWidget(measurePanel_);
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName("Timer1");
@@ -63,8 +67,14 @@ void TMainForm1::Render()
 {
     if (auto* b = modeGroup_->button(static_cast<int>(MainForm1.ModeButtonDown)))
         b->setChecked(true);
-    if (auto* b = scaleGroup_->button(MainForm1.ScaleDown))
+    if (auto* b = scaleGroup_->button(MainForm1.ScaleDown)) {
         b->setChecked(true);
+    } else if (auto* checked = scaleGroup_->checkedButton()) {
+        // A far scale the wheel reached has no button: none stays down.
+        scaleGroup_->setExclusive(false);
+        checked->setChecked(false);
+        scaleGroup_->setExclusive(true);
+    }
     toolBar3_->setEnabled(MainForm1.ToolBar3Enabled);
     viewMenu_->setEnabled(MainForm1.ToolBar3Enabled);
     TimersChanged();
@@ -78,6 +88,8 @@ void TMainForm1::renderPlanState()
 {
     showProgress_->setChecked(MainForm1.ShowAnalysisProgress);
     detectionZones_->setChecked(DetectionZonesShown());
+    cutOpenings_->setChecked(Editor.Options.CutOpenings);
+    keepTool_->setChecked(Editor.Options.KeepTool);
     undoAction_->setText(QString::fromStdString(UndoMenuText()));
     undoAction_->setEnabled(commands_.Undo && UndoAvailable());
     redoAction_->setText(QString::fromStdString(RedoMenuText()));
@@ -108,6 +120,7 @@ void TMainForm1::afterUserAction(bool ok)
 void TMainForm1::StatusLineChanged(bool repaintNow)
 {
     statusPanel_->setText(QString::fromStdString(StateLineText()));
+    measurePanel_->setText(QString::fromStdString(MeasureLineText()));
     if (repaintNow)
         statusBar()->repaint(); // a long command blocks the loop; paint now
 }
@@ -163,6 +176,10 @@ QMdiSubWindow* TMainForm1::addChild(QWidget* content, const QString& caption, co
 void TMainForm1::CreatePaletteWindow()
 {
     selectForm_ = new TSelectFormView([this] { afterUserAction(true); });
+    selectForm_->SetDropped([this](QPoint global) {
+        if (showForm_)
+            showForm_->DropAt(global);
+    });
     palette_ = addChild(selectForm_, QCoreApplication::translate("Palette", SelectFormCaption), {SelectFormWidth, SelectFormHeight},
                         QPoint(SelectFormLeft, SelectFormTop), selectFormPlacement_);
 }

@@ -93,6 +93,8 @@ private:
     QMenu* viewMenu_ = nullptr; // the zoom commands, enabled with the scale buttons
     QAction* showProgress_ = nullptr;
     QAction* detectionZones_ = nullptr;
+    QAction* cutOpenings_ = nullptr;
+    QAction* keepTool_ = nullptr;
     QPointer<TPlanCheckDock> planCheck_;
     QToolBar* toolBar1_ = nullptr;
     QToolBar* toolBar2_ = nullptr;
@@ -100,6 +102,7 @@ private:
     QButtonGroup* modeGroup_ = nullptr;  // RunButton, ShowDurabBtn, StopButton
     QButtonGroup* scaleGroup_ = nullptr; // SpeedButton1..3, ids 1, 2, 4
     QLabel* statusPanel_ = nullptr;
+    QLabel* measurePanel_ = nullptr; // where the point in hand lands, lengths in metres
     QTimer* Timer1 = nullptr;   // second stage of start-up
     QTimer* RunTimer = nullptr; // animation of the wave display
     QPointer<QMdiSubWindow> palette_;

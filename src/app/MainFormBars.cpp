@@ -134,6 +134,15 @@ void TMainForm1::createMenuAndBars()
     addAction(escape);
     QAction* params =
         addCommand(setup, tr("&Дополнительные параметры"), tr("Дополнительные параметры"), c.ProjectParameters);
+    setup->addSeparator();
+    cutOpenings_ = addCommand(setup, tr("Врезать проёмы в стены"),
+                              tr("Дверь или окно, поставленные на стену, вырезают её часть под собой"), c.CutOpenings);
+    cutOpenings_->setObjectName("CutOpeningsAction");
+    cutOpenings_->setCheckable(true);
+    keepTool_ = addCommand(setup, tr("Инструмент остаётся выбранным"),
+                           tr("После размещения инструмент не сменяется редактированием до Escape"), c.KeepTool);
+    keepTool_->setObjectName("KeepToolAction");
+    keepTool_->setCheckable(true);
     addCommand(analysis, tr("Анализ прочности"), tr("Выполнить анализ\nпрочности системы"), c.StrengthAnalysis);
     addCommand(analysis, tr("Проверка утановки детекторов"), tr("Показать волновое распределение"), c.WaveDisplay);
     addCommand(analysis, tr("Проверка плана"), tr("Найти в чертеже ошибки, искажающие анализ"), c.PlanCheck)

@@ -1,9 +1,11 @@
 #include "SelectFormView.h"
 
+#include "DimensionsView.h"
 #include "ToolIcons.h"
 #include "platform/UiServices.h"
 
 #include <QButtonGroup>
+#include <QMouseEvent>
 #include <QScrollArea>
 #include <QSignalBlocker>
 #include <QStackedWidget>
@@ -12,6 +14,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -25,6 +28,8 @@ struct TToolLook {
 const TToolLook ToolLooks[] = {
     {&TSelectForm::MouseButton1, "MouseButton1", TToolIcon::EditMode},
     {&TSelectForm::WallButton1, "WallButton1", TToolIcon::Wall},
+    {&TSelectForm::RoomOutlineButton, "RoomOutlineButton", TToolIcon::RoomOutline},
+    {&TSelectForm::RulerButton, "RulerButton", TToolIcon::Ruler},
     {&TSelectForm::DoorButton1, "DoorButton1", TToolIcon::Door},
     {&TSelectForm::WindowButton1, "WindowButton1", TToolIcon::Window},
     {&TSelectForm::FoursButton1, "FoursButton1", TToolIcon::OtherObject},
@@ -77,6 +82,13 @@ TSelectFormView::TSelectFormView(std::function<void()> changed, QWidget* parent)
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->addWidget(tabbedNotebook1_);
+    dimensions_ = new TDimensionsView([this] {
+        if (changed_)
+            changed_();
+        else
+            Render();
+    });
+    column->addWidget(dimensions_);
 
     struct Side {
         const char* panel;
@@ -140,6 +152,7 @@ QWidget* TSelectFormView::toolPanel(const char* name, TToolPanel& panel, QButton
         }
         group->addButton(button);
         layout->addWidget(button);
+        button->installEventFilter(this);
         connect(button, &QToolButton::clicked, this, [this, state] { change([state] { state->Click(); }); });
         tools_.push_back({state, button});
     }
@@ -171,6 +184,22 @@ void TSelectFormView::change(const std::function<void()>& action)
         Render();
 }
 
+bool TSelectFormView::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonRelease && dropped_) {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        auto* button = qobject_cast<QToolButton*>(watched);
+        const auto tool = std::ranges::find(tools_, button, &TToolView::Button);
+        if (button && tool != tools_.end() && mouse->button() == Qt::LeftButton && button->isEnabled() &&
+            !button->rect().contains(mouse->position().toPoint())) {
+            const QPoint global = button->mapToGlobal(mouse->position().toPoint());
+            change([state = tool->State] { state->Click(); });
+            dropped_(global);
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
 void TSelectFormView::Render()
 {
     for (const TToolView& tool : tools_) {
@@ -188,4 +217,5 @@ void TSelectFormView::Render()
     showPage(tabbedNotebook3_, SelectForm.TabbedNotebook3.PageIndex);
     for (TPalettePage* page : pages_)
         page->Render();
+    dimensions_->Render();
 }

@@ -24,6 +24,13 @@ public:
     // Shows SelectForm as it is now.
     void Render();
 
+    // A tool button pressed and released elsewhere: the tool is chosen, then the release point
+    // (global) goes to dropped, which places there when it lies on the plan.
+    void SetDropped(std::function<void(QPoint global)> dropped) { dropped_ = std::move(dropped); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     struct TToolView {
         TSpeedButton* State;
@@ -35,9 +42,11 @@ private:
     void change(const std::function<void()>& action);
 
     std::function<void()> changed_;
+    std::function<void(QPoint)> dropped_;
     QTabWidget* tabbedNotebook1_ = nullptr;
     QStackedWidget* tabbedNotebook2_ = nullptr;
     QStackedWidget* tabbedNotebook3_ = nullptr;
     std::vector<TToolView> tools_;
     std::vector<TPalettePage*> pages_;
+    class TDimensionsView* dimensions_ = nullptr;
 };

@@ -80,6 +80,11 @@ void TPaintBox::mousePressEvent(QMouseEvent* event)
     form_.HandleMouse(QEvent::MouseButtonPress, event->button(), event->position().toPoint());
 }
 
+void TPaintBox::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    form_.HandleMouse(QEvent::MouseButtonDblClick, event->button(), event->position().toPoint());
+}
+
 void TPaintBox::mouseMoveEvent(QMouseEvent* event)
 {
     form_.HandleMouse(QEvent::MouseMove, Qt::NoButton, event->position().toPoint());
@@ -145,6 +150,8 @@ void TShowForm1::HandleMouse(QEvent::Type type, Qt::MouseButton button, QPoint p
         const int32_t y = DrawSurface.ToPlan(pixel.y());
         if (type == QEvent::MouseButtonPress)
             MouseDown(*pressed, x, y);
+        else if (type == QEvent::MouseButtonDblClick)
+            MouseDoubleClick(*pressed, x, y);
         else if (type == QEvent::MouseButtonRelease)
             MouseUp(*pressed, x, y);
         else
@@ -152,6 +159,16 @@ void TShowForm1::HandleMouse(QEvent::Type type, Qt::MouseButton button, QPoint p
     });
     if (handled_)
         handled_(ok);
+}
+
+void TShowForm1::DropAt(QPoint global)
+{
+    const QPoint pixel = PaintBox1->mapFromGlobal(global);
+    const QWidget* viewport = ScrollBox1->viewport();
+    if (!PaintBox1->rect().contains(pixel) || !viewport->rect().contains(viewport->mapFromGlobal(global)))
+        return;
+    HandleMouse(QEvent::MouseButtonPress, Qt::LeftButton, pixel);
+    HandleMouse(QEvent::MouseButtonRelease, Qt::LeftButton, pixel);
 }
 
 bool TShowForm1::eventFilter(QObject* watched, QEvent* event)
@@ -164,8 +181,7 @@ bool TShowForm1::eventFilter(QObject* watched, QEvent* event)
         case QEvent::MouseMove:
         case QEvent::MouseButtonRelease: {
             auto* mouse = static_cast<QMouseEvent*>(event);
-            const QEvent::Type type =
-                event->type() == QEvent::MouseButtonDblClick ? QEvent::MouseButtonPress : event->type();
+            const QEvent::Type type = event->type();
             HandleMouse(type, type == QEvent::MouseMove ? Qt::NoButton : mouse->button(), mouse->position().toPoint());
             return true;
         }
@@ -248,6 +264,8 @@ int VirtualKeyOf(int qtKey)
         return qtKey; // the same codes
     switch (qtKey) {
     case Qt::Key_Delete: return VK_DELETE;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return VK_RETURN;
     case Qt::Key_Shift: return 16;
     case Qt::Key_Control: return 17;
     case Qt::Key_Alt: return 18;

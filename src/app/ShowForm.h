@@ -33,6 +33,7 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
@@ -64,6 +65,9 @@ public:
 
     // A mouse event at a pixel of the paint box (or of the scroll box, relative to it).
     void HandleMouse(QEvent::Type type, Qt::MouseButton button, QPoint pixel);
+    // A tool dropped from the palette at a global point: a left click there when it lies on
+    // the plan's visible part.
+    void DropAt(QPoint global);
     // An error found while painting is shown once the paint is over.
     void ReportLater(const std::string& text);
     // "По размеру окна" and Ctrl+0: the zoom commands on the visible window.

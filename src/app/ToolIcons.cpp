@@ -112,6 +112,22 @@ void drawWall(QPainter& p)
     p.drawLine(12, 12, 12, 15);
 }
 
+void drawOutline(QPainter& p)
+{
+    p.setPen(QPen(QColor(60, 60, 60), 3));
+    p.setBrush(Qt::NoBrush);
+    p.drawPolygon(QPolygon({{3, 4}, {20, 4}, {20, 19}, {9, 19}, {9, 12}, {3, 12}}));
+}
+
+void drawRuler(QPainter& p)
+{
+    p.setPen(QPen(Qt::black, 1));
+    p.setBrush(QColor(240, 210, 120));
+    p.drawPolygon(QPolygon({{2, 16}, {16, 2}, {21, 7}, {7, 21}}));
+    for (int i = 0; i < 4; ++i)
+        p.drawLine(6 + 3 * i, 12 - 3 * i, 8 + 3 * i, 14 - 3 * i);
+}
+
 void drawDoor(QPainter& p)
 {
     p.fillRect(2, 15, 20, 5, QColor(128, 0, 0));
@@ -162,6 +178,8 @@ QIcon ToolIcon(TToolIcon icon)
     case TToolIcon::Analysis: drawShield(p); break;
     case TToolIcon::EditMode: drawArrow(p); break;
     case TToolIcon::Wall: drawWall(p); break;
+    case TToolIcon::RoomOutline: drawOutline(p); break;
+    case TToolIcon::Ruler: drawRuler(p); break;
     case TToolIcon::Door: drawDoor(p); break;
     case TToolIcon::Window: drawWindowPane(p); break;
     case TToolIcon::OtherObject: drawBox(p, QColor(0, 128, 0)); break;

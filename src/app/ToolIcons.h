@@ -5,7 +5,7 @@
 
 enum class TToolIcon {
     Open, Save, About, Params, Help, New, Waves, Analysis, EditMode,
-    Wall, Door, Window, OtherObject, ProtectedObject
+    Wall, Door, Window, OtherObject, ProtectedObject, RoomOutline, Ruler
 };
 
 QIcon ToolIcon(TToolIcon icon);

@@ -14,6 +14,7 @@ enum class TMouseButton { Left, Right, Middle };
 enum TShiftFlag : unsigned { ssShift = 1, ssCtrl = 2, ssAlt = 4 };
 
 inline constexpr int VK_DELETE = 46;
+inline constexpr int VK_RETURN = 13;
 
 // The record that carries values between the palette, the pages and the elements.
 extern TElementData WorkRecord;
@@ -31,6 +32,8 @@ inline constexpr const char* StepDelete = QT_TRANSLATE_NOOP("UndoStep", "уда�
 inline constexpr const char* StepApplyPages = QT_TRANSLATE_NOOP("UndoStep", "изменение свойств");
 
 void MouseDown(TMouseButton button, int32_t x, int32_t y);
+// A second press in quick succession: closes the room outline; otherwise a press.
+void MouseDoubleClick(TMouseButton button, int32_t x, int32_t y);
 void MouseMove(int32_t x, int32_t y);
 void MouseUp(TMouseButton button, int32_t x, int32_t y);
 void KeyDown(int key, unsigned modifiers);

@@ -1,6 +1,7 @@
 // The mouse and key events of the plan window.
 #include "editor/Editor.h"
 #include "editor/EditorActions.h"
+#include "editor/Drawing.h"
 #include "editor/EditorDrag.h"
 #include "document/PlanLists.h"
 #include "editor/Placing.h"
@@ -9,6 +10,7 @@
 #include "platform/Translate.h"
 #include "platform/UiServices.h"
 #include "editor/StatusLine.h"
+#include "model/ElementKinds.h"
 
 #include <algorithm>
 
@@ -57,34 +59,77 @@ int32_t checkedAbs(int32_t v) { return v < 0 ? rt::sub(0, v) : v; }
 void MouseDown(TMouseButton button, int32_t x, int32_t y)
 {
     Editor.PressStep = nullptr;
+    Editor.Ruler.reset();
     if (SelectForm.EditToolDown())
         EditPress(button, x, y);
-    // Placing hands back to the edit tool and releases the placing tool, so this places at
-    // most one element of each tool group.
-    while (const uint8_t kind = SelectForm.DownPlacingKind())
-        PlaceElement(kind, x, y);
-    RedrawAll();
+    else if (SelectForm.RoomOutlineButton.Down && button == TMouseButton::Left)
+        AddOutlineCorner(x, y);
+    else if (SelectForm.RulerButton.Down && button == TMouseButton::Left)
+        BeginRuler(x, y);
+    // The tools down at the press, each placing once: placing hands back to the edit tool unless
+    // the tool is kept.
+    for (const uint8_t kind : SelectForm.DownPlacingKinds()) {
+        const int32_t number = PlaceElement(kind, x, y);
+        if (kind == kindWall && button == TMouseButton::Left) {
+            // A drag draws this wall to the release; the step waits for it.
+            BeginWallDraw(number, {x, y});
+            Editor.PressStep = StepPlace;
+        } else {
+            Plan().RecordStep(Translate("UndoStep", StepPlace));
+        }
+        EndPlacing(kind);
+    }
     Editor.ButtonHeld = true;
     Editor.DownSum = rt::add(x, y);
+    RedrawAll();
+}
+
+void MouseDoubleClick(TMouseButton button, int32_t x, int32_t y)
+{
+    if (!SelectForm.RoomOutlineButton.Down || button != TMouseButton::Left) {
+        MouseDown(button, x, y);
+        return;
+    }
+    Editor.ButtonHeld = true;
+    Editor.DownSum = rt::add(x, y);
+    AddOutlineCorner(x, y);
+    CloseOutline();
+    RedrawAll();
 }
 
 void MouseMove(int32_t x, int32_t y)
 {
+    const std::optional<TPlanPoint> landing = Editor.Landing;
+    const auto ruler = Editor.Ruler;
     if (Editor.ButtonHeld) {
         Ui().Sleep(10);
-        ForEachListOrderA(Plan(), [&](auto& list) { list.DragGrip(x, y, Editor.Snap()); });
-        if (MoveAllowed(x, y)) {
-            UpdateBand(x, y);
-            if (!Editor.BandActive)
-                ForEachListOrderA(Plan(), [&](auto& list) { list.MoveSelected(x, y, Editor.Snap()); });
+        if (Editor.WallDraw) {
+            DrawWallTo(x, y);
+        } else if (Editor.Ruler) {
+            RulerTo(x, y);
+        } else {
+            ForEachListOrderA(Plan(), [&](auto& list) { list.DragGrip(x, y, Editor.Snap()); });
+            if (MoveAllowed(x, y)) {
+                UpdateBand(x, y);
+                if (!Editor.BandActive)
+                    ForEachListOrderA(Plan(), [&](auto& list) { list.MoveSelected(x, y, Editor.Snap()); });
+            }
         }
+        UpdateLanding(x, y);
         RedrawAll();
+    } else {
+        UpdateLanding(x, y);
+        if (Editor.Landing != landing || Editor.Ruler != ruler)
+            RedrawAll();
     }
+    SetMeasureLineText(MeasureText(x, y));
     SetStateLineText(TextAt(x, y));
 }
 
 void MouseUp(TMouseButton button, int32_t x, int32_t y)
 {
+    if (Editor.WallDraw)
+        EndWallDraw(x, y);
     ForEachListOrderA(Plan(), [](auto& list) {
         list.EndDrag();
         list.RecomputeSelected();
@@ -102,6 +147,9 @@ void MouseUp(TMouseButton button, int32_t x, int32_t y)
     if (Editor.PressStep)
         Plan().RecordStep(Translate("UndoStep", Editor.PressStep));
     Editor.PressStep = nullptr;
+    // The ruler's line goes; its measure stays on the status line until the next move.
+    Editor.Ruler.reset();
+    UpdateLanding(x, y);
     RedrawAll();
 }
 
@@ -113,6 +161,10 @@ void KeyDown(int key, unsigned modifiers)
         Editor.CtrlHeld = true;
     if (key == VK_DELETE)
         DeleteSelection();
+    if (key == VK_RETURN && SelectForm.RoomOutlineButton.Down && !Editor.Outline.empty()) {
+        CloseOutline();
+        RedrawAll();
+    }
 }
 
 void KeyUp()

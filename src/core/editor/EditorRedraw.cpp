@@ -1,6 +1,7 @@
 // Drawing the plan, the status text and the operations on all lists at once.
 #include "editor/Editor.h"
 #include "editor/EditorActions.h"
+#include "editor/Drawing.h"
 #include "editor/EditorDrag.h"
 #include "document/PlanPicture.h"
 #include "platform/Text.h"
@@ -12,6 +13,7 @@ void RedrawAll()
     Editor.Frame.Redraw(Plan(), [] {
         Editor.Zones.Draw(Plan());
         DrawBand();
+        DrawMarks();
     });
 }
 
@@ -34,6 +36,10 @@ void ReplacePlan(std::unique_ptr<TPlanDocument> next)
     Editor.ButtonHeld = false;
     Editor.BandActive = false;
     Editor.PressStep = nullptr;
+    Editor.WallDraw.reset();
+    Editor.Outline.clear();
+    Editor.Ruler.reset();
+    Editor.Landing.reset();
     PagesFilled = false;
 }
 

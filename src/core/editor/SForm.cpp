@@ -32,6 +32,9 @@ void TSelectForm::DoorButton1Click() { RoomToolClick(2); }
 void TSelectForm::WindowButton1Click() { RoomToolClick(3); }
 void TSelectForm::FoursButton1Click() { RoomToolClick(4); }
 void TSelectForm::ExpensiveBoxButton1Click() { RoomToolClick(5); }
+// The outline's walls take the wall page's values, so it shows that page.
+void TSelectForm::RoomOutlineButtonClick() { RoomToolClick(1); }
+void TSelectForm::RulerButtonClick() { RoomToolClick(0); }
 
 void TSelectForm::MoveDetButtonClick()
 {
@@ -110,9 +113,8 @@ void TSelectForm::ShowGlassDetModel(uint16_t id)
     ModelName.Text = name;
 }
 
-uint8_t TSelectForm::DownPlacingKind() const
-{
-    static constexpr std::array<std::pair<TSpeedButton TSelectForm::*, uint8_t>, 8> tools = {{
+namespace {
+constexpr std::array<std::pair<TSpeedButton TSelectForm::*, uint8_t>, 8> PlacingTools = {{
         {&TSelectForm::FoursButton1, kindOtherObject},
         {&TSelectForm::WallButton1, kindWall},
         {&TSelectForm::WindowButton1, kindWindow},
@@ -121,11 +123,22 @@ uint8_t TSelectForm::DownPlacingKind() const
         {&TSelectForm::MoveDetButton, kindMotionDetector},
         {&TSelectForm::PerimButton, kindPerimeterDetector},
         {&TSelectForm::CentralControlButton, kindControlUnit},
-    }};
-    for (const auto& [button, kind] : tools)
+}};
+} // namespace
+
+uint8_t TSelectForm::DownPlacingKind() const
+{
+    const std::vector<uint8_t> down = DownPlacingKinds();
+    return down.empty() ? 0 : down.front();
+}
+
+std::vector<uint8_t> TSelectForm::DownPlacingKinds() const
+{
+    std::vector<uint8_t> down;
+    for (const auto& [button, kind] : PlacingTools)
         if ((this->*button).Down)
-            return kind;
-    return 0;
+            down.push_back(kind);
+    return down;
 }
 
 void ShowMoveDetModel(uint16_t id) { SelectForm.ShowMoveDetModel(id); }

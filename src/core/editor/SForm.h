@@ -43,6 +43,10 @@ struct TSelectForm {
     TToolPanel Panel1;
     TSpeedButton MouseButton1, WallButton1, DoorButton1, WindowButton1, FoursButton1, ExpensiveBoxButton1,
         DeviceEditMode;
+    // Draws a room's walls through the corners clicked, with the wall page's values.
+    TSpeedButton RoomOutlineButton;
+    // Measures a drag on the plan; changes nothing.
+    TSpeedButton RulerButton;
     // Room pages: 0 empty, 1 wall, 2 door, 3 window, 4 other object, 5 protected object, 6 empty.
     TTabbedNotebook TabbedNotebook2;
 
@@ -101,6 +105,8 @@ struct TSelectForm {
     void WindowButton1Click();
     void FoursButton1Click();
     void ExpensiveBoxButton1Click();
+    void RoomOutlineButtonClick();
+    void RulerButtonClick();
     void MoveDetButtonClick();
     void PerimButtonClick();
     void CentralControlButtonClick();
@@ -122,6 +128,8 @@ struct TSelectForm {
     // wall, window, door, protected object, motion detector, perimeter detector, control unit;
     // 0 when none is (the edit tool, or no tool at all).
     uint8_t DownPlacingKind() const;
+    // Every placing tool that is down, in that order.
+    std::vector<uint8_t> DownPlacingKinds() const;
     bool EditToolDown() const { return MouseButton1.Down; }
 
     // The controls of a page of TabbedNotebook2 / TabbedNotebook3, top to bottom.

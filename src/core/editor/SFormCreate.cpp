@@ -90,8 +90,8 @@ TSelectForm::TSelectForm()
 
 void TSelectForm::Wire()
 {
-    group(Panel1, {&MouseButton1, &WallButton1, &DoorButton1, &WindowButton1, &FoursButton1, &ExpensiveBoxButton1,
-                   &DeviceEditMode});
+    group(Panel1, {&MouseButton1, &WallButton1, &RoomOutlineButton, &DoorButton1, &WindowButton1, &FoursButton1,
+                   &ExpensiveBoxButton1, &RulerButton, &DeviceEditMode});
     group(Panel2, {&MoveDetButton, &PerimButton, &CentralControlButton, &RoomEditMode});
     for (TControl* c : std::initializer_list<TControl*>{&AttemptCode, &AllSymbolCode, &KeyLench})
         c->Parent = &CodeLockPanel;
@@ -105,6 +105,8 @@ void TSelectForm::Wire()
     WindowButton1.OnClick = [this] { WindowButton1Click(); };
     FoursButton1.OnClick = [this] { FoursButton1Click(); };
     ExpensiveBoxButton1.OnClick = [this] { ExpensiveBoxButton1Click(); };
+    RoomOutlineButton.OnClick = [this] { RoomOutlineButtonClick(); };
+    RulerButton.OnClick = [this] { RulerButtonClick(); };
     MoveDetButton.OnClick = [this] { MoveDetButtonClick(); };
     PerimButton.OnClick = [this] { PerimButtonClick(); };
     CentralControlButton.OnClick = [this] { CentralControlButtonClick(); };
@@ -133,6 +135,11 @@ void TSelectForm::FormCreate()
                QT_TRANSLATE_NOOP("Palette", "Произвольный объект"));
     initButton(ExpensiveBoxButton1, QT_TRANSLATE_NOOP("Palette", "Охраняемый объект"), "");
     initButton(DeviceEditMode, "", "", false);
+    initButton(RoomOutlineButton, QT_TRANSLATE_NOOP("Palette", "Контур помещения"),
+               QT_TRANSLATE_NOOP("Palette", "Стены помещения по углам: щелчки в углах, двойной щелчок или Enter "
+                                            "замыкает контур, Escape отменяет"));
+    initButton(RulerButton, QT_TRANSLATE_NOOP("Palette", "Линейка"),
+               QT_TRANSLATE_NOOP("Palette", "Измерить расстояние и угол протягиванием мыши"));
     initButton(MoveDetButton, QT_TRANSLATE_NOOP("Palette", "Детекторы движения"), "");
     initButton(PerimButton, QT_TRANSLATE_NOOP("Palette", "Системы перим. охраны"), "");
     initButton(CentralControlButton, QT_TRANSLATE_NOOP("Palette", "Центральный блок управ."), "");

@@ -4,7 +4,8 @@
 
 namespace {
 std::string stateLine;
-}
+std::string measureLine;
+} // namespace
 
 const std::string& StateLineText() { return stateLine; }
 
@@ -19,3 +20,7 @@ void PutMessageOnStateline(const std::string& text)
     stateLine = text;
     Ui().StatusLineChanged(true);
 }
+
+const std::string& MeasureLineText() { return measureLine; }
+
+void SetMeasureLineText(const std::string& text) { measureLine = text; }

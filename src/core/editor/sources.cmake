@@ -1,8 +1,11 @@
 list(APPEND CORE_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/Dimensions.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Drawing.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Editor.cpp
   ${CMAKE_CURRENT_LIST_DIR}/EditorDrag.cpp
   ${CMAKE_CURRENT_LIST_DIR}/EditorMouse.cpp
   ${CMAKE_CURRENT_LIST_DIR}/EditorRedraw.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/OpeningCut.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PaletteControls.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Placing.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PropertySync.cpp

@@ -1,4 +1,5 @@
 #include "model/QuadGeometry.h"
+#include "model/StripCorners.h"
 
 #include "platform/Checked.h"
 
@@ -110,6 +111,17 @@ int GripAt(TFamily family, const TCorners& corners, int32_t x, int32_t y, int32_
             return grip;
     }
     return 0;
+}
+
+std::array<TPlanPoint, 4> StripCorners(TPlanPoint from, TPlanPoint to, int32_t thickness)
+{
+    const double ny = rt::sub(from.Y, to.Y);
+    const double nx = rt::sub(to.X, from.X);
+    const double length = rt::fsqrt(ny * ny + nx * nx);
+    const int32_t ox = rt::roundEven(thickness * rt::fdiv(ny, length));
+    const int32_t oy = rt::roundEven(thickness * rt::fdiv(nx, length));
+    return {from, to, TPlanPoint{rt::add(to.X, ox), rt::add(to.Y, oy)},
+            TPlanPoint{rt::add(from.X, ox), rt::add(from.Y, oy)}};
 }
 
 void DragStripEnd(TCorners& corners, int32_t x, int32_t y, int grip, int32_t thickness, TSnap snap)

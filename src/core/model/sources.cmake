@@ -1,6 +1,7 @@
 list(APPEND CORE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/ElementData.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ElementKinds.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PlanUnits.cpp
   ${CMAKE_CURRENT_LIST_DIR}/QuadGeometry.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Wall.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Walls.cpp

@@ -1,6 +1,7 @@
 #include "project/PlanBuilder.h"
 
 #include "model/ElementKinds.h"
+#include "model/StripCorners.h"
 #include "platform/Checked.h"
 
 TElementData PaletteRecord(uint8_t kind)
@@ -47,17 +48,10 @@ TElementData& TPlan::Strip(uint8_t kind, TPlanPoint from, TPlanPoint to)
 
 TElementData& TPlan::Strip(uint8_t kind, TPlanPoint from, TPlanPoint to, int32_t thickness)
 {
-    // The same offset as a dragged strip end gets: the normal of side 1-2 scaled to the thickness.
-    const double ny = rt::sub(from.Y, to.Y);
-    const double nx = rt::sub(to.X, from.X);
-    const double length = rt::fsqrt(ny * ny + nx * nx);
-    const int32_t ox = rt::roundEven(thickness * rt::fdiv(ny, length));
-    const int32_t oy = rt::roundEven(thickness * rt::fdiv(nx, length));
+    const std::array<TPlanPoint, 4> corners = StripCorners(from, to, thickness);
     TElementData r = PaletteRecord(kind);
-    r.setCorner(1, from.X, from.Y);
-    r.setCorner(2, to.X, to.Y);
-    r.setCorner(3, rt::add(to.X, ox), rt::add(to.Y, oy));
-    r.setCorner(4, rt::add(from.X, ox), rt::add(from.Y, oy));
+    for (int i = 0; i < 4; ++i)
+        r.setCorner(i + 1, corners[i].X, corners[i].Y);
     return Records.emplace_back(r);
 }
 

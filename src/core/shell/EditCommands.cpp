@@ -1,6 +1,7 @@
 #include "shell/EditCommands.h"
 
 #include "editor/Editor.h"
+#include "editor/Drawing.h"
 #include "editor/EditorActions.h"
 #include "editor/SForm.h"
 #include "platform/Translate.h"
@@ -57,7 +58,11 @@ void EscapeCommand()
         EditModeCommand();
         return;
     }
-    if (SelectForm.DownPlacingKind() != 0) {
+    if (CancelOutline()) {
+        RedrawAll();
+        return;
+    }
+    if (SelectForm.DownPlacingKind() != 0 || SelectForm.RoomOutlineButton.Down || SelectForm.RulerButton.Down) {
         // As a click on the edit tool would.
         SelectForm.MouseButton1.SetDown();
         SelectForm.MouseButton1Click();

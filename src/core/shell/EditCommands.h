@@ -15,7 +15,8 @@ std::string RedoMenuText();
 void UndoCommand();
 void RedoCommand();
 
-// Escape: stops the wave display, or gives up a chosen placing tool for the edit tool.
+// Escape: stops the wave display, gives up the room outline being drawn, or gives up a chosen
+// tool for the edit tool.
 void EscapeCommand();
 
 // Whether the program may close: asks to save a changed plan first.

@@ -68,7 +68,8 @@ void ExportPlanCommand()
     uint8_t scale = 1;
     if (format == TPlanFormat::Png) {
         const uint8_t scales[] = {1, 2, 4};
-        const int current = MainForm1.ScaleDown == 4 ? 2 : MainForm1.ScaleDown - 1;
+        // A scale beyond the buttons' offers the farthest of the choices.
+        const int current = MainForm1.ScaleDown >= 4 ? 2 : MainForm1.ScaleDown - 1;
         const std::optional<int> chosen =
             Ui().AskChoice(Translate("ExportCommands", PlanScaleCaption), Translate("ExportCommands", "Масштаб:"),
                            {"1:1", "1:2", "1:4"}, current);

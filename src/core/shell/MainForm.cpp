@@ -3,6 +3,7 @@
 #include "editor/EditorActions.h"
 #include "platform/UiServices.h"
 #include "shell/AnalysisCommand.h"
+#include "shell/DrawingOptions.h"
 #include "shell/Pictures.h"
 #include "shell/ProjectCommands.h"
 #include "shell/Settings.h"
@@ -19,6 +20,7 @@ QImage MainFormCreate(TMainForm1State& s, const TStartupFiles& files)
     s.TickCounter = 10000;
     s.StartFile = files.StartFile.toStdString();
     s.ShowAnalysisProgress = QSettings(s.SettingsFile, QSettings::IniFormat).value(ShowAnalysisProgressKey, true).toBool();
+    LoadDrawingOptions(s.SettingsFile);
     return picture;
 }
 

@@ -8,8 +8,9 @@
 
 struct TPlanLists;
 
-// The scales in plan units per pixel, closest first.
-inline constexpr uint8_t ZoomScales[] = {1, 2, 4};
+// The scales in plan units per pixel, closest first. The scale buttons offer the first three; the
+// wheel and fitting reach the far ones, so that a whole floor fits on the screen.
+inline constexpr uint8_t ZoomScales[] = {1, 2, 4, 8, 16};
 
 // The canvas's visible window: its scroll position and size, in pixels.
 struct TCanvasView {

@@ -1,4 +1,5 @@
 list(APPEND CORE_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/DrawingOptions.cpp
   ${CMAKE_CURRENT_LIST_DIR}/EditCommands.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RecentFiles.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ProjectParams.cpp

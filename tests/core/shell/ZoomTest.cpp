@@ -43,7 +43,7 @@ TEST_F(Zoom, WheelKeepsThePointUnderTheMouseAtEveryScale)
     const struct {
         int Steps;
         uint8_t Scale;
-    } steps[] = {{1, 2}, {1, 1}, {1, 1}, {-1, 2}, {-1, 4}, {-1, 4}, {2, 1}, {-2, 4}};
+    } steps[] = {{1, 2}, {1, 1}, {1, 1}, {-1, 2}, {-1, 4}, {-1, 8}, {-1, 16}, {-1, 16}, {4, 1}, {-2, 4}};
     for (const auto& step : steps) {
         SCOPED_TRACE(testing::Message() << "steps " << step.Steps << " to 1:" << int(step.Scale));
         const int32_t x = PlanUnder(mouse.x(), view.Scroll.x()), y = PlanUnder(mouse.y(), view.Scroll.y());
@@ -121,8 +121,10 @@ INSTANTIATE_TEST_SUITE_P(
                     FitCase{"OnePastItNeedsHalf", {Wall(0, 0, 280, 100)}, {280, 214}, 2},
                     FitCase{"TallNeedsHalf", {Wall(10, 10, 10, 400)}, {280, 214}, 2},
                     FitCase{"LargeFloor", {Wall(0, 0, 2000, 10), Wall(0, 0, 10, 1000)}, {600, 400}, 4},
+                    FitCase{"WholeFloorAtOneToEight", {Wall(0, 0, 4000, 10)}, {600, 400}, 8},
+                    FitCase{"WholeFloorAtOneToSixteen", {Wall(0, 0, 5000, 10)}, {600, 400}, 16},
                     // Beyond the farthest scale: the farthest, showing as much as can be shown.
-                    FitCase{"TooLargeForAny", {Wall(0, 0, 5000, 10)}, {600, 400}, 4}),
+                    FitCase{"TooLargeForAny", {Wall(0, 0, 12000, 10)}, {600, 400}, 16}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(WheelSteps, SmallDeltasAddUpToWholeNotches)

@@ -1,0 +1,30 @@
+#include "shell/DrawingOptions.h"
+
+#include "editor/Editor.h"
+#include "shell/MainForm.h"
+
+#include <QSettings>
+
+namespace {
+
+void Toggle(bool& option, const char* key)
+{
+    option = !option;
+    if (!MainForm1.SettingsFile.isEmpty())
+        QSettings(MainForm1.SettingsFile, QSettings::IniFormat).setValue(key, option);
+}
+
+} // namespace
+
+void LoadDrawingOptions(const QString& settingsFile)
+{
+    if (settingsFile.isEmpty())
+        return;
+    const QSettings ini(settingsFile, QSettings::IniFormat);
+    TEditorOptions& o = Editor.Options;
+    o.CutOpenings = ini.value(CutOpeningsKey, o.CutOpenings).toBool();
+    o.KeepTool = ini.value(KeepToolKey, o.KeepTool).toBool();
+}
+
+void CutOpeningsCommand() { Toggle(Editor.Options.CutOpenings, CutOpeningsKey); }
+void KeepToolCommand() { Toggle(Editor.Options.KeepTool, KeepToolKey); }
