@@ -65,6 +65,10 @@ Step PlaceWith(TSpeedButton TSelectForm::*tool, int32_t x, int32_t y)
         MouseDown(Left, x, y);
     };
 }
+Step Choose(TSpeedButton TSelectForm::*tool)
+{
+    return [=] { (SelectForm.*tool).Click(); };
+}
 Step Delete()
 {
     return [] { KeyDown(VK_DELETE, 0); };
@@ -93,6 +97,15 @@ const EditCase Edits[] = {
     {"SelectByRubberBand", {Down(Empty.X, Empty.Y), Move(350, 220), Move(470, 300), Move(300, 150), Up(300, 150)}},
     {"Unselect",
      {Down(Valuable.X, Valuable.Y), Up(Valuable.X, Valuable.Y), Down(Empty.X, Empty.Y), Up(Empty.X, Empty.Y)}},
+    // The cross where the point lands and the lines drawn so far come and go with the mouse.
+    {"DrawAWallAcrossTheRoom",
+     {Choose(&TSelectForm::WallButton1), Move(150, 120), Down(150, 120), Move(260, 160), Move(380, 230),
+      Up(380, 230)}},
+    {"OutlineARoomInside",
+     {Choose(&TSelectForm::RoomOutlineButton), Move(150, 100), Down(150, 100), Up(150, 100), Move(300, 130),
+      Down(300, 100), Up(300, 100), Move(300, 250), Down(300, 250), Up(300, 250), [] { KeyDown(VK_RETURN, 0); }}},
+    {"MeasureWithTheRuler", {Choose(&TSelectForm::RulerButton), Down(60, 60), Move(200, 150), Move(350, 260),
+                             Up(350, 260)}},
 };
 
 // The first pixel where two pictures of the window differ, as text; empty if none.
