@@ -38,7 +38,8 @@ TEST_F(Zoom, WheelKeepsThePointUnderTheMouseAtEveryScale)
 {
     Plan().WallList.Add(Wall(100, 100, 3000, 20));
     ScaleCommand(4);
-    TCanvasView view{{150, 40}, {280, 214}};
+    // Far enough from the origin that even 1:16 can keep the point under the mouse.
+    TCanvasView view{{800, 400}, {280, 214}};
     const QPoint mouse(173, 91);
     const struct {
         int Steps;
