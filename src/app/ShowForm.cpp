@@ -5,6 +5,7 @@
 #include "shell/MainForm.h"
 
 #include <QCloseEvent>
+#include <QCursor>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -246,17 +247,28 @@ void TShowForm1::zoom(const std::function<QPoint(const TCanvasView&)>& command, 
     const bool ok = RunUserAction([&] { scroll = command(TCanvasView{scroll, window}); });
     h.setValue(scroll.x());
     v.setValue(scroll.y());
+    // Scrolling keeps what the window showed at the old scale; all of it is stale.
+    PaintBox1->update();
     if (handled_)
         handled_(ok);
 }
 
 void TShowForm1::FitToWindow()
 {
-    // The window without scroll bars: a plan that fits needs none.
-    zoom(FitToWindowCommand, ScrollBox1->maximumViewportSize());
+    // The surface always reaches a little past the window, so the scroll bars stay.
+    const QSize bars(ScrollBox1->verticalScrollBar()->sizeHint().width(),
+                     ScrollBox1->horizontalScrollBar()->sizeHint().height());
+    zoom(FitToWindowCommand, ScrollBox1->maximumViewportSize() - bars);
 }
 
-void TShowForm1::ActualSize() { zoom(ActualSizeCommand, ScrollBox1->viewport()->size()); }
+void TShowForm1::ActualSize()
+{
+    // Around the mouse when it is over the plan, as the wheel zooms; else around the centre.
+    const QWidget& viewport = *ScrollBox1->viewport();
+    const QPoint mouse = viewport.mapFromGlobal(QCursor::pos());
+    const QPoint anchor = viewport.rect().contains(mouse) ? mouse : viewport.rect().center();
+    zoom([anchor](const TCanvasView& view) { return ActualSizeCommand(anchor, view); }, viewport.size());
+}
 
 int VirtualKeyOf(int qtKey)
 {

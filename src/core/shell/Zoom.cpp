@@ -18,19 +18,30 @@ int scaleIndex(uint8_t scale)
     return at == std::end(ZoomScales) ? 0 : static_cast<int>(at - std::begin(ZoomScales));
 }
 
-// The scale changed to `to` keeping the plan under `anchor`; the surface reaches the window.
-QPoint rescale(uint8_t to, QPoint anchor, const TCanvasView& view)
+// The scale set to `to` and the surface grown to cover the window at `scroll`; the scroll
+// position as far as the surface reaches.
+QPoint showAt(uint8_t to, QPoint scroll, QSize window)
 {
-    const QPoint wanted = ScrollKeeping(anchor, view.Scroll, DrawSurface.Scale, to);
     if (to != DrawSurface.Scale)
         ScaleCommand(to);
     const uint32_t growths = DrawSurface.GrowthCount;
-    DrawSurface.Extend(wanted.x() + view.Size.width(), wanted.y() + view.Size.height());
+    DrawSurface.Extend(scroll.x() + window.width(), scroll.y() + window.height());
     if (DrawSurface.GrowthCount != growths)
         RedrawAll(); // growing cleared the picture
     // The surface stops growing at its limit: no scrolling past it.
-    return {std::clamp(wanted.x(), 0, std::max(0, DrawSurface.PixelWidth - view.Size.width())),
-            std::clamp(wanted.y(), 0, std::max(0, DrawSurface.PixelHeight - view.Size.height()))};
+    return {std::clamp(scroll.x(), 0, std::max(0, DrawSurface.PixelWidth - window.width())),
+            std::clamp(scroll.y(), 0, std::max(0, DrawSurface.PixelHeight - window.height()))};
+}
+
+// The scale changed to `to` keeping the plan under `anchor`.
+QPoint rescale(uint8_t to, QPoint anchor, const TCanvasView& view)
+{
+    return showAt(to, ScrollKeeping(anchor, view.Scroll, DrawSurface.Scale, to), view.Size);
+}
+
+QRect pixelsOf(const QRect& plan, uint8_t scale)
+{
+    return {QPoint(plan.left() / scale, plan.top() / scale), QPoint(plan.right() / scale, plan.bottom() / scale)};
 }
 
 } // namespace
@@ -50,25 +61,34 @@ QPoint ScrollKeeping(QPoint anchor, QPoint scroll, uint8_t from, uint8_t to)
     return {axis(anchor.x(), scroll.x()), axis(anchor.y(), scroll.y())};
 }
 
-QSize PlanReach(const TPlanLists& plan)
+QRect PlanBounds(const TPlanLists& plan)
 {
-    int32_t right = 0, bottom = 0;
+    QRect bounds;
     ForEachListOrderA(plan, [&](const auto& list) {
         for (const auto& e : list.Elements())
-            for (const TCornerEdge& c : e.Corners) {
-                right = std::max(right, c.X + 1);
-                bottom = std::max(bottom, c.Y + 1);
-            }
+            for (const TCornerEdge& c : e.Corners)
+                bounds |= QRect(c.X, c.Y, 1, 1);
     });
-    return {right, bottom};
+    return bounds;
 }
 
-uint8_t FitScale(QSize reach, QSize window)
+uint8_t FitScale(const QRect& bounds, QSize window)
 {
-    for (uint8_t s : ZoomScales)
-        if ((reach.width() + s - 1) / s <= window.width() && (reach.height() + s - 1) / s <= window.height())
+    for (uint8_t s : ZoomScales) {
+        const QSize pixels = pixelsOf(bounds, s).size();
+        if (pixels.width() <= window.width() && pixels.height() <= window.height())
             return s;
+    }
     return ZoomScales[std::size(ZoomScales) - 1];
+}
+
+QPoint CentredScroll(const QRect& pixels, QSize window)
+{
+    if (pixels.isEmpty())
+        return {0, 0};
+    // The centre of the window on the centre of the plan, in whole pixels.
+    return {std::max(0, pixels.left() + (pixels.width() - window.width()) / 2),
+            std::max(0, pixels.top() + (pixels.height() - window.height()) / 2)};
 }
 
 int WheelSteps(int& pending, int delta)
@@ -86,16 +106,18 @@ QPoint ZoomCommand(int steps, QPoint anchor, const TCanvasView& view)
     return rescale(SteppedScale(DrawSurface.Scale, steps), anchor, view);
 }
 
-QPoint ActualSizeCommand(const TCanvasView& view)
+QPoint ActualSizeCommand(QPoint anchor, const TCanvasView& view)
 {
     if (!MainForm1.ToolBar3Enabled)
         return view.Scroll;
-    return rescale(1, {view.Size.width() / 2, view.Size.height() / 2}, view);
+    return rescale(1, anchor, view);
 }
 
 QPoint FitToWindowCommand(const TCanvasView& view)
 {
     if (!MainForm1.ToolBar3Enabled)
         return view.Scroll;
-    return rescale(FitScale(PlanReach(Plan()), view.Size), {0, 0}, {{0, 0}, view.Size});
+    const QRect bounds = PlanBounds(Plan());
+    const uint8_t scale = FitScale(bounds, view.Size);
+    return showAt(scale, CentredScroll(bounds.isEmpty() ? QRect() : pixelsOf(bounds, scale), view.Size), view.Size);
 }

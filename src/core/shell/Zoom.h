@@ -3,6 +3,7 @@
 // window, and 1:1 comes back. The canvas passes its visible window and scrolls to what the
 // command returns.
 #include <QPoint>
+#include <QRect>
 #include <QSize>
 #include <cstdint>
 
@@ -25,12 +26,17 @@ uint8_t SteppedScale(uint8_t scale, int steps);
 // at scale `from` is under it again at scale `to`, to the pixel; never negative.
 QPoint ScrollKeeping(QPoint anchor, QPoint scroll, uint8_t from, uint8_t to);
 
-// How far the elements reach right and down, in plan units from the origin (0 x 0 when empty).
-QSize PlanReach(const TPlanLists& plan);
+// The smallest rectangle holding every corner of every element, in plan units; empty for an
+// empty plan.
+QRect PlanBounds(const TPlanLists& plan);
 
-// The closest scale at which a plan of that reach fits the window whole; the farthest scale
+// The closest scale at which a plan of those bounds fits the window whole; the farthest scale
 // when none does.
-uint8_t FitScale(QSize reach, QSize window);
+uint8_t FitScale(const QRect& bounds, QSize window);
+
+// The scroll position that puts the centre of `pixels` (surface pixels) at the window's centre;
+// never before the origin.
+QPoint CentredScroll(const QRect& pixels, QSize window);
 
 // Whole wheel steps (120 per notch) in a wheel delta; the rest waits in `pending`, so the many
 // small deltas of a touchpad add up to steps.
@@ -40,5 +46,5 @@ int WheelSteps(int& pending, int delta);
 // window, and returns the scroll position. While the scale buttons are disabled (wave display)
 // they change nothing and return view.Scroll.
 QPoint ZoomCommand(int steps, QPoint anchor, const TCanvasView& view); // the wheel, around anchor
-QPoint ActualSizeCommand(const TCanvasView& view);                     // 1:1 around the window's centre
-QPoint FitToWindowCommand(const TCanvasView& view);                    // the whole plan, from its origin
+QPoint ActualSizeCommand(QPoint anchor, const TCanvasView& view);      // 1:1 around anchor
+QPoint FitToWindowCommand(const TCanvasView& view);                    // the whole plan, centred

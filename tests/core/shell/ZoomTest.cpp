@@ -70,13 +70,13 @@ TEST_F(Zoom, NearTheOriginZoomingOutScrollsNoFurtherThanTheOrigin)
     EXPECT_EQ(scroll, QPoint(0, 0)); // (120, 60) at 1:1 is (60, 30) at 1:2: left of the mouse's 100
 }
 
-TEST_F(Zoom, CtrlZeroComesBackToOneToOneAroundTheWindowsCentre)
+TEST_F(Zoom, CtrlZeroComesBackToOneToOneAroundTheAnchor)
 {
     ScaleCommand(4);
     const TCanvasView view{{100, 100}, {280, 214}};
-    const QPoint scroll = ActualSizeCommand(view);
+    const QPoint scroll = ActualSizeCommand({40, 30}, view);
     EXPECT_EQ(DrawSurface.Scale, 1);
-    EXPECT_EQ(scroll, QPoint((100 + 140) * 4 - 140, (100 + 107) * 4 - 107));
+    EXPECT_EQ(scroll, QPoint((100 + 40) * 4 - 40, (100 + 30) * 4 - 30));
 }
 
 TEST_F(Zoom, DuringTheWaveDisplayNothingZooms)
@@ -87,7 +87,7 @@ TEST_F(Zoom, DuringTheWaveDisplayNothingZooms)
     EXPECT_EQ(ZoomCommand(1, {10, 10}, view), view.Scroll);
     EXPECT_EQ(ZoomCommand(-1, {10, 10}, view), view.Scroll);
     EXPECT_EQ(FitToWindowCommand(view), view.Scroll);
-    EXPECT_EQ(ActualSizeCommand(view), view.Scroll);
+    EXPECT_EQ(ActualSizeCommand({10, 10}, view), view.Scroll);
     EXPECT_EQ(DrawSurface.Scale, 2);
 }
 
@@ -96,11 +96,12 @@ struct FitCase {
     std::vector<TElementData> Walls;
     QSize Window;
     uint8_t Scale;
+    QPoint Scroll; // the plan's centre at the window's centre, never before the origin
 };
 
 class FitToWindow : public Zoom, public testing::WithParamInterface<FitCase> {};
 
-TEST_P(FitToWindow, PicksTheClosestScaleAtWhichTheWholePlanFits)
+TEST_P(FitToWindow, PicksTheClosestScaleAtWhichTheWholePlanFitsAndCentresIt)
 {
     const FitCase& c = GetParam();
     for (const TElementData& w : c.Walls)
@@ -111,21 +112,24 @@ TEST_P(FitToWindow, PicksTheClosestScaleAtWhichTheWholePlanFits)
 
     EXPECT_EQ(DrawSurface.Scale, c.Scale);
     EXPECT_EQ(MainForm1.ScaleDown, c.Scale);
-    EXPECT_EQ(scroll, QPoint(0, 0));
+    EXPECT_EQ(scroll, c.Scroll);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Plans, FitToWindow,
-    testing::Values(FitCase{"Empty", {}, {280, 214}, 1},
-                    FitCase{"SmallRoom", {Wall(10, 10, 200, 10), Wall(10, 10, 10, 150)}, {280, 214}, 1},
-                    FitCase{"JustFitsAtOneToOne", {Wall(0, 0, 279, 213)}, {280, 214}, 1},
-                    FitCase{"OnePastItNeedsHalf", {Wall(0, 0, 280, 100)}, {280, 214}, 2},
-                    FitCase{"TallNeedsHalf", {Wall(10, 10, 10, 400)}, {280, 214}, 2},
-                    FitCase{"LargeFloor", {Wall(0, 0, 2000, 10), Wall(0, 0, 10, 1000)}, {600, 400}, 4},
-                    FitCase{"WholeFloorAtOneToEight", {Wall(0, 0, 4000, 10)}, {600, 400}, 8},
-                    FitCase{"WholeFloorAtOneToSixteen", {Wall(0, 0, 5000, 10)}, {600, 400}, 16},
+    testing::Values(FitCase{"Empty", {}, {280, 214}, 1, {0, 0}},
+                    FitCase{"SmallRoom", {Wall(10, 10, 200, 10), Wall(10, 10, 10, 150)}, {280, 214}, 1, {0, 0}},
+                    FitCase{"JustFitsAtOneToOne", {Wall(0, 0, 279, 213)}, {280, 214}, 1, {0, 0}},
+                    FitCase{"OnePastItNeedsHalf", {Wall(0, 0, 280, 100)}, {280, 214}, 2, {0, 0}},
+                    FitCase{"TallNeedsHalf", {Wall(10, 10, 10, 400)}, {280, 214}, 2, {0, 0}},
+                    FitCase{"LargeFloor", {Wall(0, 0, 2000, 10), Wall(0, 0, 10, 1000)}, {600, 400}, 4, {0, 0}},
+                    // Far from the origin: the plan's own size decides, and the plan is centred.
+                    FitCase{"FarFromTheOrigin", {Wall(900, 600, 200, 100)}, {280, 214}, 1, {861, 544}},
+                    FitCase{"FarAndLarge", {Wall(3000, 2000, 1000, 10)}, {280, 214}, 4, {736, 395}},
+                    FitCase{"WholeFloorAtOneToEight", {Wall(0, 0, 4000, 10)}, {600, 400}, 8, {0, 0}},
+                    FitCase{"WholeFloorAtOneToSixteen", {Wall(0, 0, 5000, 10)}, {600, 400}, 16, {0, 0}},
                     // Beyond the farthest scale: the farthest, showing as much as can be shown.
-                    FitCase{"TooLargeForAny", {Wall(0, 0, 12000, 10)}, {600, 400}, 16}),
+                    FitCase{"TooLargeForAny", {Wall(0, 0, 12000, 10)}, {600, 400}, 16, {75, 0}}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(WheelSteps, SmallDeltasAddUpToWholeNotches)
