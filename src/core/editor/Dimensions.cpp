@@ -92,7 +92,8 @@ TDimensions DimensionsOf(const TCorners& c)
     double angle = std::atan2(-dy, dx) * Degrees;
     if (angle < 0)
         angle += 360;
-    if (angle >= 359.95)
+    // Neither a turn that rounds to 360 nor minus zero: a side running right reads 0.
+    if (angle >= 359.95 || angle == 0)
         angle = 0;
     return {double(c[0].X) / UnitsPerMetre, double(c[0].Y) / UnitsPerMetre, std::hypot(dx, dy) / UnitsPerMetre,
             std::hypot(double(c[3].X) - c[0].X, double(c[3].Y) - c[0].Y) / UnitsPerMetre, angle};

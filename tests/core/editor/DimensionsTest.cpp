@@ -87,3 +87,12 @@ TEST_F(EditorTest, NoDimensionsWithoutExactlyOneSelected)
     ForEachListOrderA(Plan(), [](auto& list) { list.ForEach([](auto& e) { e.Selected = true; }); });
     EXPECT_FALSE(SelectedDimensions());
 }
+
+TEST_F(EditorTest, ASideRunningRightReadsZeroDegrees)
+{
+    Build(kindWall, 100, 100);
+    Click(110, 105);
+    ASSERT_TRUE(SelectedDimensions());
+    EXPECT_EQ(DimensionText(*SelectedDimensions(), TDimension::Angle), "0.0");
+    EXPECT_EQ(DimensionText(*SelectedDimensions(), TDimension::Width), "0.50");
+}
