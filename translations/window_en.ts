@@ -30,6 +30,10 @@
         <source>Анализ прерван</source>
         <translation>Analysis stopped</translation>
     </message>
+    <message>
+        <source>Анализ с рисунками займёт около %1 мин. Провести его без рисунков?</source>
+        <translation>The analysis with its pictures will take about %1 min. Run it without pictures?</translation>
+    </message>
 </context>
 <context>
     <name>Catalogue</name>
@@ -648,6 +652,18 @@ sensors :</translation>
     <message>
         <source>Показать замечания</source>
         <translation>Show the findings</translation>
+    </message>
+    <message>
+        <source>Анализ прочности</source>
+        <translation>Strength analysis</translation>
+    </message>
+    <message>
+        <source>Без рисунков</source>
+        <translation>Without pictures</translation>
+    </message>
+    <message>
+        <source>С рисунками</source>
+        <translation>With pictures</translation>
     </message>
 </context>
 <context>

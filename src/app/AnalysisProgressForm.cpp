@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <utility>
@@ -24,19 +25,45 @@ TAnalysisProgressForm::TAnalysisProgressForm(QWidget* parent)
     auto* buttons = new QDialogButtonBox(this);
     buttons->addButton(skip_, QDialogButtonBox::ActionRole);
     buttons->addButton(stop, QDialogButtonBox::RejectRole);
-    connect(skip_, &QPushButton::clicked, this, [this] { skipped_ = true; });
+    connect(skip_, &QPushButton::clicked, this, [this] {
+        skipped_ = true;
+        emit answered();
+    });
     connect(buttons, &QDialogButtonBox::rejected, this, &TAnalysisProgressForm::reject);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(label_);
     layout->addWidget(bar_);
     layout->addWidget(buttons);
     shown_.start();
+    polled_.start();
+}
+
+QEventLoop::ProcessEventsFlags TAnalysisProgressForm::flags() const
+{
+    return isVisible() ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents;
 }
 
 void TAnalysisProgressForm::reject()
 {
     // Stays open until the run ends; the run stops at its next step.
     stopped_ = true;
+    emit answered();
+}
+
+UiServices::ProgressAnswer TAnalysisProgressForm::Poll(bool pictures)
+{
+    if (!pending() && polled_.elapsed() < PollMs)
+        return UiServices::ProgressAnswer::GoOn;
+    return Report(0, 0, pictures);
+}
+
+void TAnalysisProgressForm::Wait(int milliseconds)
+{
+    QEventLoop loop;
+    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
+    connect(this, &TAnalysisProgressForm::answered, &loop, &QEventLoop::quit);
+    if (!pending())
+        loop.exec(flags());
 }
 
 UiServices::ProgressAnswer TAnalysisProgressForm::Report(int32_t target, int32_t count, bool pictures)
@@ -50,7 +77,8 @@ UiServices::ProgressAnswer TAnalysisProgressForm::Report(int32_t target, int32_t
     skip_->setVisible(pictures);
     if (!isVisible() && shown_.elapsed() >= ShowAfterMs)
         show();
-    QCoreApplication::processEvents();
+    QCoreApplication::processEvents(flags());
+    polled_.start();
     if (stopped_)
         return UiServices::ProgressAnswer::Stop;
     if (std::exchange(skipped_, false))

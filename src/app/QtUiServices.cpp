@@ -18,7 +18,8 @@
 #include <QPrinter>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QThread>
+#include <QEventLoop>
+#include <QTimer>
 
 void QtUiServices::SetMainForm(TMainForm1* mainForm) { mainForm_ = mainForm; }
 
@@ -138,11 +139,32 @@ void QtUiServices::ShowAbout()
     dialog.exec();
 }
 
-UiServices::ProgressAnswer QtUiServices::Progress(int32_t target, int32_t count, bool pictures)
+TAnalysisProgressForm& QtUiServices::progress()
 {
     if (!progress_)
         progress_ = new TAnalysisProgressForm(owner());
-    return progress_->Report(target, count, pictures);
+    return *progress_;
+}
+
+UiServices::ProgressAnswer QtUiServices::Progress(int32_t target, int32_t count, bool pictures)
+{
+    return progress().Report(target, count, pictures);
+}
+
+UiServices::ProgressAnswer QtUiServices::Poll(bool pictures) { return progress().Poll(pictures); }
+
+UiServices::Answer QtUiServices::AskPicturesOff(const std::string& text)
+{
+    QMessageBox box(QMessageBox::Question, QCoreApplication::translate("QtUiServices", "Анализ прочности"),
+                    QString::fromStdString(text), QMessageBox::NoButton, owner());
+    QPushButton* without = box.addButton(QCoreApplication::translate("QtUiServices", "Без рисунков"),
+                                         QMessageBox::AcceptRole);
+    QPushButton* with = box.addButton(QCoreApplication::translate("QtUiServices", "С рисунками"),
+                                      QMessageBox::ActionRole);
+    box.addButton(QCoreApplication::translate("QtUiServices", "Отмена"), QMessageBox::RejectRole);
+    box.setDefaultButton(without);
+    box.exec();
+    return box.clickedButton() == without ? Answer::Yes : box.clickedButton() == with ? Answer::No : Answer::Cancel;
 }
 
 void QtUiServices::EndProgress()
@@ -152,8 +174,16 @@ void QtUiServices::EndProgress()
 
 void QtUiServices::Sleep(int milliseconds)
 {
-    if (milliseconds > 0)
-        QThread::msleep(static_cast<unsigned long>(milliseconds));
+    if (milliseconds <= 0)
+        return;
+    if (progress_) {
+        progress_->Wait(milliseconds);
+        return;
+    }
+    // The windows repaint meanwhile; the user's input waits.
+    QEventLoop loop;
+    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
 }
 
 void QtUiServices::SetBusyCursor(bool busy)

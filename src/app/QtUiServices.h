@@ -25,7 +25,9 @@ public:
                                  const std::vector<std::string>& items, int current) override;
     bool PrintDocument(const std::string& title, const std::function<void(QPagedPaintDevice&)>& paint) override;
     ProgressAnswer Progress(int32_t target, int32_t count, bool pictures) override;
+    ProgressAnswer Poll(bool pictures) override;
     void EndProgress() override;
+    Answer AskPicturesOff(const std::string& text) override;
     void ShowAbout() override;
     void Sleep(int milliseconds) override;
     void SetBusyCursor(bool busy) override;
@@ -37,6 +39,7 @@ public:
 
 private:
     QWidget* owner() const;
+    TAnalysisProgressForm& progress();
     std::optional<std::string> askFileName(bool save, const std::string& filter, const std::string& defaultExt);
 
     QPointer<TMainForm1> mainForm_;

@@ -2,8 +2,19 @@
 // рисунков", offered only while the run draws, asks once to go on without the pictures.
 #include "AnalysisProgressForm.h"
 #include "QtUiServices.h"
+#include "ReportForm.h"
+#include "editor/Editor.h"
+#include "editor/EditorActions.h"
+#include "editor/SForm.h"
+#include "editor/StatusLine.h"
+#include "project/PlanBuilder.h"
+#include "shell/AnalysisCommand.h"
+#include "shell/MainForm.h"
+#include "surface/DrawSurface.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QTimer>
 #include <QLabel>
 #include <QPushButton>
 #include <QtTest>
@@ -23,6 +34,23 @@ TAnalysisProgressForm* progressWindow()
 }
 
 QPushButton* button(QWidget* w, const char* name) { return w->findChild<QPushButton*>(name); }
+
+// A closed room with five protected objects: with its pictures the run pauses ten seconds at the
+// contours, yet asks nothing first.
+void roomWithFiveTargets()
+{
+    TPlan plan;
+    plan.Strip(kindWall, {100, 100}, {500, 100});
+    plan.Strip(kindWall, {500, 100}, {500, 500});
+    plan.Strip(kindWall, {500, 500}, {340, 500});
+    plan.Strip(kindDoor, {340, 500}, {260, 500});
+    plan.Strip(kindWall, {260, 500}, {100, 500});
+    plan.Strip(kindWall, {100, 500}, {100, 100});
+    for (int i = 0; i < 5; ++i)
+        plan.Box(kindProtectedObject, {200 + 20 * i, 420});
+    ReplacePlan(std::make_unique<TPlanDocument>());
+    PutPlan(Plan(), plan);
+}
 
 } // namespace
 
@@ -71,6 +99,60 @@ private slots:
         QVERIFY(!progressWindow());
         QCOMPARE(ui.Progress(0, 0, true), Answer::GoOn); // a new run starts afresh
         ui.EndProgress();
+    }
+
+    // While the run draws and pauses, one click on a button of the window acts at once: the run
+    // stops, or goes on without pictures to its report, long before the pictures would end.
+    void aClickActsDuringALongRun_data()
+    {
+        QTest::addColumn<QString>("buttonName");
+        QTest::addColumn<bool>("reported");
+        QTest::newRow("Прервать") << "AbortButton" << false;
+        QTest::newRow("Без рисунков") << "SkipPicturesButton" << true;
+    }
+
+    void aClickActsDuringALongRun()
+    {
+        QFETCH(QString, buttonName);
+        QFETCH(bool, reported);
+        QtUiServices ui;
+        UiServices* previous = SetUiServices(&ui);
+        SelectForm.FormCreate();
+        MainForm1 = TMainForm1State{};
+        DrawSurface.InitSurface();
+        roomWithFiveTargets();
+
+        bool clicked = false, reportShown = false;
+        QElapsedTimer sinceClick;
+        QTimer watch;
+        connect(&watch, &QTimer::timeout, [&] {
+            if (auto* report = qobject_cast<TReportForm*>(QApplication::activeModalWidget())) {
+                reportShown = true;
+                report->accept();
+            }
+            TAnalysisProgressForm* dialog = progressWindow();
+            if (!clicked && dialog && dialog->isVisible()) {
+                clicked = true;
+                sinceClick.start();
+                QTest::mouseClick(button(dialog, qPrintable(buttonName)), Qt::LeftButton);
+            }
+        });
+        watch.start(20);
+        QElapsedTimer run;
+        run.start();
+        StrengthAnalysisCommand();
+        const qint64 afterClick = sinceClick.elapsed();
+        watch.stop();
+        SetUiServices(previous);
+
+        QVERIFY(clicked);
+        QCOMPARE(reportShown, reported);
+        QCOMPARE(QString::fromStdString(StateLineText()) == AnalysisStoppedText, !reported);
+        // The pictures alone would pause ten seconds; the click ended them within a pause's time.
+        QVERIFY2(afterClick < 1500, qPrintable(QString::number(afterClick)));
+        QVERIFY(run.elapsed() < 5000);
+        QVERIFY(!progressWindow());
+        ClearAll();
     }
 
     void skipIsOfferedOnlyWhileDrawing()

@@ -46,6 +46,11 @@ public:
         Calls << "ask " + q(text) + " | " + q(caption);
         return next(Answers, Answer::Cancel);
     }
+    Answer AskPicturesOff(const std::string& text) override
+    {
+        Calls << "pictures " + q(text);
+        return next(Answers, Answer::Cancel);
+    }
     // A confirmed file dialog leaves the current folder where the file is, as the platform's does.
     std::optional<std::string> AskOpenFileName(const std::string& filter, const std::string& ext) override
     {

@@ -56,6 +56,8 @@ void SpendReductionWork(TAnalys& s)
     if (++s.ReductionWork > s.ReductionWorkLimit)
         throw TAnalysisLimitError(
             Translate("Analysis", "План слишком сложен для анализа: превышен предел шагов преобразования"));
+    if (s.OnWork)
+        s.OnWork();
 }
 
 void AddTarget(TAnalys& s, const TElRecord& rec) { s.Targets.Append(rec); }

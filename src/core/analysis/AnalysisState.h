@@ -5,6 +5,7 @@
 #include "platform/Errors.h"
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 // One analysis element; targets use the same record (strength 0, the target point in X1, Y1).
@@ -84,6 +85,9 @@ struct TAnalys {
     int64_t NearPairLimit = MaxNearPairs;
     int64_t ReductionWorkLimit = MaxReductionWork;
     int64_t ReductionWork = 0;
+    // Called at every element scan of the transformation while set, so that a caller may keep
+    // its windows answering during a long stage; it may throw to end the run.
+    std::function<void()> OnWork;
 
     int32_t TargetHigh() const { return Targets.High(); }
     int32_t ElementHigh() const { return Elements.High(); }

@@ -8,7 +8,6 @@ namespace {
 
 constexpr TColor EndDotColour = RGB(100, 100, 100);
 constexpr TColor TargetColour = RGB(255, 0, 0);
-constexpr int ContourPauseMs = 1000;
 
 void DrawElement(const TElRecord& e, TColor colour)
 {

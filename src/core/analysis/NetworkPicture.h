@@ -10,5 +10,8 @@ TColor StrengthGrey(uint8_t strength);
 void DrawNetwork(const TAnalys& s);
 // If draw is set: the network alone on a white surface, presented at once.
 void RedrawNetwork(const TAnalys& s, bool draw);
+// The pause before and after the contours' picture.
+inline constexpr int ContourPauseMs = 1000;
+
 // If draw is set: the contours from green to blue, shown for a second before and after.
 void DrawContours(const TAnalys& s, bool draw);

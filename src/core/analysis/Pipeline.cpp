@@ -63,6 +63,31 @@ void BuildTargetNetwork(TAnalys& s, const TPlanLists& plan, TAnalysisEngine engi
     s.BarrierHigh = built->BarrierHigh;
 }
 
+// One target's network, reduced around its point and cut into contours. Pictures turned off
+// in the middle start the target again without them.
+void AnalyseTarget(TAnalys& s, const TPlanLists& plan, TPlanPoint target, const bool& draw, const TProgress& progress,
+                   TAnalysisEngine engine, std::optional<TAnalys>& built)
+{
+    const int64_t work = s.ReductionWork;
+    for (;;) {
+        try {
+            BuildTargetNetwork(s, plan, engine, progress, built);
+            Announce(progress, QT_TRANSLATE_NOOP("Analysis", "Последовательно-параллельное преобразование"));
+            NetworkStagesOf(engine).Reduce(s, target, draw);
+            Announce(progress, QT_TRANSLATE_NOOP("Analysis", "Выделение контуров защиты"));
+            ClearContours(s);
+            FindContours(s);
+            Announce(progress, QT_TRANSLATE_NOOP("Analysis", "Выделение контуров защиты"));
+            DrawContours(s, draw);
+            return;
+        } catch (const TPicturesOff&) {
+            if (draw)
+                throw; // the same target again would end the same way
+            s.ReductionWork = work; // the drawn attempt's work does not count
+        }
+    }
+}
+
 } // namespace
 
 void BuildNetwork(TAnalys& s, const TPlanLists& plan, TNetworkStage last, const TProgress& progress,
@@ -113,14 +138,7 @@ uint8_t RunAnalysis(TAnalys& s, TPlanLists& plan, const bool& draw, std::vector<
     for (int32_t t = 0; t <= s.TargetHigh(); ++t) {
         if (onTarget)
             onTarget(t + 1, s.TargetHigh() + 1);
-        BuildTargetNetwork(s, plan, engine, progress, built);
-        Announce(progress, QT_TRANSLATE_NOOP("Analysis", "Последовательно-параллельное преобразование"));
-        NetworkStagesOf(engine).Reduce(s, s.Targets[t].P1(), draw);
-        Announce(progress, QT_TRANSLATE_NOOP("Analysis", "Выделение контуров защиты"));
-        ClearContours(s);
-        FindContours(s);
-        Announce(progress, QT_TRANSLATE_NOOP("Analysis", "Выделение контуров защиты"));
-        DrawContours(s, draw);
+        AnalyseTarget(s, plan, s.Targets[t].P1(), draw, progress, engine, built);
         const uint8_t strength = ContourStrength(s);
         if (targetStrengths)
             targetStrengths->push_back(strength);

@@ -28,6 +28,11 @@ enum class TNetworkStage { Import, Touching, Crossing, Join };
 void BuildNetwork(TAnalys& s, const TPlanLists& plan, TNetworkStage last = TNetworkStage::Join,
                   const TProgress& progress = {}, TAnalysisEngine engine = TAnalysisEngine::Fast);
 
+// Thrown by a caller's progress or OnWork when the user turns the pictures off (draw is false
+// by then) in the middle of a target: the target starts again, without pictures and at once
+// with the fast transformation.
+struct TPicturesOff {};
+
 // Collects the targets, analyses each of them and marks the weak elements; the system strength
 // is the weakest target's, also stored in SystemStrength. With no target the user is told so
 // and the result is 100. The strength of every target, in target order, goes to targetStrengths

@@ -16,7 +16,9 @@ std::optional<int> UiServices::AskChoice(const std::string&, const std::string&,
 }
 bool UiServices::PrintDocument(const std::string&, const std::function<void(QPagedPaintDevice&)>&) { return false; }
 UiServices::ProgressAnswer UiServices::Progress(int32_t, int32_t, bool) { return ProgressAnswer::GoOn; }
+UiServices::ProgressAnswer UiServices::Poll(bool) { return ProgressAnswer::GoOn; }
 void UiServices::EndProgress() {}
+UiServices::Answer UiServices::AskPicturesOff(const std::string&) { return Answer::Cancel; }
 void UiServices::ShowAbout() {}
 void UiServices::Sleep(int) {}
 void UiServices::SetBusyCursor(bool) {}

@@ -46,7 +46,8 @@ public:
     // The print dialog; on OK, paint draws the document on the printer chosen. False when cancelled.
     virtual bool PrintDocument(const std::string& title, const std::function<void(QPagedPaintDevice&)>& paint);
     virtual void ShowAbout();
-    // Blocking wait on the user-interface thread.
+    // A wait on the user-interface thread; while a long analysis shows its progress, the windows
+    // answer and a click there ends the wait early.
     virtual void Sleep(int milliseconds);
     virtual void SetBusyCursor(bool busy);
     // The status line's text changed; repaintNow asks for an immediate repaint.
@@ -55,7 +56,13 @@ public:
     // user may stop it, or, while it draws its pictures, ask it to skip them. EndProgress closes
     // what it showed.
     virtual ProgressAnswer Progress(int32_t target, int32_t count, bool pictures);
+    // Asked very often within a long step: lets the windows answer now and then and gives what
+    // the user asked since, as Progress does.
+    virtual ProgressAnswer Poll(bool pictures);
     virtual void EndProgress();
+    // Before an analysis whose pictures would take long: Yes to run it without them ("Без
+    // рисунков"), No to keep them, Cancel not to run it.
+    virtual Answer AskPicturesOff(const std::string& text);
     // The canvas caption (the project name) changed.
     virtual void CaptionChanged(const std::string& caption);
     // The plan check found something before an analysis: true to go on with the analysis,

@@ -1,5 +1,6 @@
 #include "shell/AnalysisCommand.h"
 
+#include "analysis/NetworkPicture.h"
 #include "analysis/Pipeline.h"
 #include "analysis/Report.h"
 #include "check/Coverage.h"
@@ -7,6 +8,7 @@
 #include "editor/EditorActions.h"
 #include "editor/SForm.h"
 #include "editor/StatusLine.h"
+#include "platform/TextArgs.h"
 #include "platform/Translate.h"
 #include "platform/UiServices.h"
 #include "shell/DisplayModes.h"
@@ -16,9 +18,14 @@
 #include <QLocale>
 #include <QSettings>
 
+#include <algorithm>
 #include <exception>
 
 namespace {
+
+// Squared plan elements that the drawn transformation of one target gets through in a
+// millisecond, measured on office floors.
+constexpr int64_t PictureWorkPerMs = 20;
 
 // Puts the window back into edit mode if the analysis fails, and the arrow cursor back always.
 class TAnalysisModeGuard {
@@ -56,23 +63,27 @@ private:
 // The user asked to stop the analysis.
 struct TAnalysisStopped {};
 
-// Runs the analysis, telling the user how far it is at every step; false when the user stopped
-// it. While show is set the network and contours are drawn with their pauses; the user may turn
-// them off during the run.
+// Runs the analysis, telling the user how far it is at every step and letting the windows
+// answer within the long steps; false when the user stopped it. While show is set the network
+// and contours are drawn with their pauses; the user may turn them off during the run, and a
+// target being drawn then starts again without them.
 bool RunStoppable(bool& show)
 {
     int32_t target = 0, count = 0;
-    const auto goOn = [&] {
-        switch (Ui().Progress(target, count, show)) {
+    const auto act = [&](UiServices::ProgressAnswer answer, bool midStep) {
+        switch (answer) {
         case UiServices::ProgressAnswer::Stop:
             throw TAnalysisStopped{};
         case UiServices::ProgressAnswer::SkipPictures:
             show = false;
+            if (midStep)
+                throw TPicturesOff{};
             break;
         case UiServices::ProgressAnswer::GoOn:
             break;
         }
     };
+    const auto goOn = [&] { act(Ui().Progress(target, count, show), false); };
     const TProgress status = [&](const std::string& text) {
         PutMessageOnStateline(text);
         goOn();
@@ -82,15 +93,47 @@ bool RunStoppable(bool& show)
         goOn();
     };
     struct TEndProgress {
-        ~TEndProgress() { Ui().EndProgress(); }
+        ~TEndProgress()
+        {
+            Analysis.OnWork = nullptr;
+            Ui().EndProgress();
+        }
     } end;
     try {
         ResetAnalysis(Analysis, Plan());
+        Analysis.OnWork = [&] { act(Ui().Poll(show), show); };
         RunAnalysis(Analysis, Plan(), show, nullptr, status, TAnalysisEngine::Fast, next);
         return true;
     } catch (const TAnalysisStopped&) {
         return false;
     }
+}
+
+// The pictures of a target take the contour pauses and a drawing of the whole network after each
+// step of the plain transformation, whose steps grow with the square of the plan's size.
+int64_t picturesSeconds(const TPlanLists& plan)
+{
+    int64_t elements = 0;
+    ForEachListOrderA(plan, [&](const auto& list) { elements += static_cast<int64_t>(list.Size()); });
+    const auto targets = static_cast<int64_t>(plan.ProtectedObjectList.Size() + plan.ControlUnitList.Size());
+    return targets * (2 * ContourPauseMs + elements * elements / PictureWorkPerMs) / 1000;
+}
+
+// Offers to run without the pictures when they would make the run long; false to not run at all.
+bool askAboutPictures(bool& show)
+{
+    if (!show)
+        return true;
+    const int64_t seconds = picturesSeconds(Plan());
+    if (seconds <= LongPicturesSeconds)
+        return true;
+    const std::string minutes = std::to_string(std::max<int64_t>(1, (seconds + 30) / 60));
+    switch (Ui().AskPicturesOff(WithArgs(Translate("Analysis", AskPicturesOffText), minutes))) {
+    case UiServices::Answer::Yes: show = false; return true;
+    case UiServices::Answer::No: return true;
+    case UiServices::Answer::Cancel: return false;
+    }
+    return false;
 }
 
 } // namespace
@@ -100,13 +143,15 @@ void StrengthAnalysisCommand()
     ApplyPages();
     if (!CheckBeforeAnalysis())
         return;
+    bool show = MainForm1.ShowAnalysisProgress;
+    if (!askAboutPictures(show))
+        return;
     TAnalysisModeGuard guard;
     MainForm1.ModeButtonDown = TModeButton::ShowDurabBtn;
     MainForm1.ToolBar3Enabled = false;
     UnselectAllAndRedraw();
     Ui().SetBusyCursor(true);
 
-    bool show = MainForm1.ShowAnalysisProgress;
     if (!RunStoppable(show)) {
         ResetAnalysis(Analysis, Plan());
         SelectForm.DeviceEditMode.SetDown();

@@ -2,6 +2,8 @@
 // The main window's strength analysis command (ShowDurabBtn, "Анализ прочности").
 #include <QtGlobal>
 
+#include <cstdint>
+
 // Runs the whole analysis with its pictures, shows the report and returns to edit mode, where
 // the plan shows the new warning marks. However the run ends, the window is back in edit mode
 // with the arrow cursor; a failing stage's error goes on to the caller.
@@ -12,6 +14,10 @@
 void StrengthAnalysisCommand();
 
 inline constexpr const char* AnalysisStoppedText = QT_TRANSLATE_NOOP("Analysis", "Анализ прерван");
+// Asked before a run whose pictures would take longer than LongPicturesSeconds; %1 is minutes.
+inline constexpr const char* AskPicturesOffText =
+    QT_TRANSLATE_NOOP("Analysis", "Анализ с рисунками займёт около %1 мин. Провести его без рисунков?");
+inline constexpr int64_t LongPicturesSeconds = 30;
 inline constexpr const char* ShowAnalysisProgressKey = "Analysis/ShowProgress";
 
 // "Показывать ход анализа": switches the drawing of the network and the contours with their

@@ -109,3 +109,62 @@ TEST_F(AnalysisCommandTest, StoppedRunLeavesEditModeWithoutMarks)
         ExpectEditMode();
     }
 }
+
+// Turned off or stopped within the drawn transformation of a target, the run answers at once: off,
+// the target starts again without pictures and the figures and marks are those of a run without
+// them; stopped, nothing is marked.
+TEST_F(AnalysisCommandTest, PicturesOffOrStopWithinAStep)
+{
+    MainForm1.ShowAnalysisProgress = false;
+    StrengthAnalysisCommand();
+    const std::vector<TMarkedElement> marks = MarkedElements(Plan());
+    MainForm1.ShowAnalysisProgress = true;
+
+    ui.Calls.clear();
+    ui.Polls = 0;
+    ui.SkipPicturesAtPoll = 0;
+    StrengthAnalysisCommand();
+    EXPECT_EQ(ui.WithPrefix("sleep: "), std::vector<std::string>{}) << "no pauses";
+    EXPECT_EQ(ui.WithPrefix("report: "), std::vector<std::string>{"68"});
+    EXPECT_EQ(MarkedElements(Plan()), marks);
+    ExpectEditMode();
+
+    ui.Calls.clear();
+    ui.Polls = 0;
+    ui.SkipPicturesAtPoll = -1;
+    ui.StopAtPoll = 0;
+    StrengthAnalysisCommand();
+    EXPECT_EQ(ui.WithPrefix("report: "), std::vector<std::string>{});
+    EXPECT_EQ(MarkedElements(Plan()), std::vector<TMarkedElement>{});
+    EXPECT_EQ(StateLineText(), AnalysisStoppedText);
+    ExpectEditMode();
+}
+
+// A plan with many targets would take long with its pictures: the user is asked first, and the
+// answer decides whether the run draws, or runs at all. A small plan asks nothing (above).
+class LongPictures : public AnalysisCommandTest, public testing::WithParamInterface<UiServices::Answer> {};
+
+TEST_P(LongPictures, AreOfferedOffBeforeTheRun)
+{
+    // Sixteen more protected objects in the room: seventeen targets of two seconds' pauses each.
+    for (int i = 0; i < 16; ++i)
+        AddToList(Plan(), BoxOf(kindProtectedObject, 200 + 10 * i, 400, 205 + 10 * i, 405));
+    ui.PicturesOff = GetParam();
+
+    StrengthAnalysisCommand();
+
+    ASSERT_FALSE(ui.WithPrefix("pictures: ").empty());
+    EXPECT_NE(ui.WithPrefix("pictures: ").front().find(" 1 "), std::string::npos) << "about a minute";
+    const bool ran = GetParam() != UiServices::Answer::Cancel;
+    EXPECT_EQ(ui.WithPrefix("report: ").size(), ran ? 1u : 0u);
+    EXPECT_EQ(ui.WithPrefix("sleep: 1000").size(), GetParam() == UiServices::Answer::No ? 34u : 0u);
+    EXPECT_EQ(MarkedElements(Plan()).empty(), !ran);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, LongPictures,
+                         testing::Values(UiServices::Answer::Yes, UiServices::Answer::No, UiServices::Answer::Cancel),
+                         [](const auto& info) {
+                             return std::string(info.param == UiServices::Answer::Yes  ? "WithoutPictures"
+                                                : info.param == UiServices::Answer::No ? "WithPictures"
+                                                                                       : "NotAtAll");
+                         });

@@ -124,6 +124,25 @@ public:
         return StopAtProgress == static_cast<int>(Progresses.size()) - 1 ? ProgressAnswer::Stop
                                                                          : ProgressAnswer::GoOn;
     }
+    // Polls within the steps, counted from 0; the user stops the run or turns the pictures off at
+    // the poll with that index, when set.
+    int StopAtPoll = -1;
+    int SkipPicturesAtPoll = -1;
+    int Polls = 0;
+    ProgressAnswer Poll(bool) override
+    {
+        const int at = Polls++;
+        return at == StopAtPoll           ? ProgressAnswer::Stop
+               : at == SkipPicturesAtPoll ? ProgressAnswer::SkipPictures
+                                          : ProgressAnswer::GoOn;
+    }
+    // The question before a long run with pictures, as "pictures: text"; answered with PicturesOff.
+    Answer PicturesOff = Answer::Cancel;
+    Answer AskPicturesOff(const std::string& text) override
+    {
+        Calls.push_back("pictures: " + text);
+        return PicturesOff;
+    }
     void EndProgress() override { Calls.push_back("progress closed"); }
     std::vector<std::string> Progresses;
     void SetBusyCursor(bool busy) override { Calls.push_back(busy ? "cursor: busy" : "cursor: arrow"); }
