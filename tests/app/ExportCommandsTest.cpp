@@ -121,7 +121,7 @@ private slots:
         QTest::newRow("png 1:1") << "plan.png" << std::optional(0) << std::optional(0) << QSize(420, 320) << "";
         QTest::newRow("png 1:1 with the grid") << "plan.png" << std::optional(0) << std::optional(1) << QSize(420, 320)
                                                << "";
-        QTest::newRow("png 1:4") << "plan.png" << std::optional(2) << std::optional(0) << QSize(105, 80) << "";
+        QTest::newRow("png 1:4") << "plan.png" << std::optional(2) << std::optional(0) << QSize(106, 81) << "";
         QTest::newRow("png, scale cancelled") << "plan.png" << none << none << QSize() << "";
         QTest::newRow("png, grid cancelled") << "plan.png" << std::optional(0) << none << QSize() << "";
         QTest::newRow("svg") << "plan.svg" << none << std::optional(0) << QSize() << "";

@@ -105,12 +105,18 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ReportPlanScale, SameInBothLanguages)
 {
     EnsureApplication();
-    const QString russian = PdfText(ReportPdf(RoomReport()));
-    QString english;
+    const QByteArray russianPdf = ReportPdf(RoomReport());
+    QByteArray englishPdf;
     {
         TEnglish language;
-        english = PdfText(ReportPdf(RoomReport()));
+        englishPdf = ReportPdf(RoomReport());
     }
+    if (qEnvironmentVariableIsSet("KVARSEL_SHOTS"))
+        for (const auto& [name, pdf] : {std::pair{"report-ru.pdf", russianPdf}, std::pair{"report-en.pdf", englishPdf}}) {
+            QFile file(qEnvironmentVariable("KVARSEL_SHOTS") + "/" + name);
+            EXPECT_TRUE(file.open(QIODevice::WriteOnly) && file.write(pdf) == pdf.size());
+        }
+    const QString russian = PdfText(russianPdf), english = PdfText(englishPdf);
     const QRegularExpressionMatch r = QRegularExpression("Масштаб 1:(\\d+) 0 (\\d+) м").match(russian);
     const QRegularExpressionMatch e = QRegularExpression("Scale 1:(\\d+) 0 (\\d+) m").match(english);
     ASSERT_TRUE(r.hasMatch()) << russian.toStdString();
