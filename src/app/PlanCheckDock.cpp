@@ -38,6 +38,7 @@ TPlanCheckDock::TPlanCheckDock(std::function<void(std::function<void()>)> run, Q
     List->setWordWrap(true);
     List->setTextElideMode(Qt::ElideNone);
     List->setResizeMode(QListView::Adjust);
+    List->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff); // wrap to the width, never scroll sideways
     List->setIconSize(QSize(24, 24));
     List->setStyleSheet("QListWidget::item { padding: 4px 2px; border-bottom: 1px solid palette(mid); }");
     FixButton = new QPushButton(tr("Исправить"), body);

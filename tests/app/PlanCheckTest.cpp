@@ -80,10 +80,12 @@ private slots:
         if (qEnvironmentVariableIsSet("KVARSEL_SHOTS")) {
             auto* dock = p.find<QWidget>("PlanCheckDock");
             dock->resize(300, 420);
+            QApplication::processEvents();
             dock->grab().save(qEnvironmentVariable("KVARSEL_SHOTS") + "/findings-ru.png");
             TInterfaceTranslation english;
             english.Install(LanguageEnglish);
             PlanCheckCommand();
+            QApplication::processEvents();
             dock->grab().save(qEnvironmentVariable("KVARSEL_SHOTS") + "/findings-en.png");
         }
     }
