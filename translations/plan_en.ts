@@ -90,6 +90,62 @@
         <source>Модель %1 отсутствует в каталоге</source>
         <translation>Model %1 is not in the catalogue</translation>
     </message>
+    <message>
+        <source>ДД-1 «Обзор-90»</source>
+        <translation>MD-1 “Survey 90”</translation>
+    </message>
+    <message>
+        <source>ДД-2 «Широкий угол»</source>
+        <translation>MD-2 “Wide Angle”</translation>
+    </message>
+    <message>
+        <source>ДД-3 «Штора»</source>
+        <translation>MD-3 “Curtain”</translation>
+    </message>
+    <message>
+        <source>ДД-4 «Коридор»</source>
+        <translation>MD-4 “Corridor”</translation>
+    </message>
+    <message>
+        <source>ДД-5 «Потолочный-360»</source>
+        <translation>MD-5 “Ceiling 360”</translation>
+    </message>
+    <message>
+        <source>ДД-6 «Двойная технология»</source>
+        <translation>MD-6 “Dual Technology”</translation>
+    </message>
+    <message>
+        <source>ПО-1 «ИК-барьер 20»</source>
+        <translation>PS-1 “IR Barrier 20”</translation>
+    </message>
+    <message>
+        <source>ПО-2 «Лучевой 50»</source>
+        <translation>PS-2 “Beam 50”</translation>
+    </message>
+    <message>
+        <source>ПО-3 «Радиоволновой 100»</source>
+        <translation>PS-3 “Microwave 100”</translation>
+    </message>
+    <message>
+        <source>ПО-4 «Короткий барьер 5»</source>
+        <translation>PS-4 “Short Barrier 5”</translation>
+    </message>
+    <message>
+        <source>СБ-1 «Акустический»</source>
+        <translation>GB-1 “Acoustic”</translation>
+    </message>
+    <message>
+        <source>СБ-2 «Пьезо»</source>
+        <translation>GB-2 “Piezo”</translation>
+    </message>
+    <message>
+        <source>СБ-3 «Комбинированный»</source>
+        <translation>GB-3 “Combined”</translation>
+    </message>
+    <message>
+        <source>СБ-4 «Поверхностный»</source>
+        <translation>GB-4 “Surface”</translation>
+    </message>
 </context>
 <context>
     <name>ControlUnit</name>
@@ -310,10 +366,6 @@
         <translation>Scale 1:%1</translation>
     </message>
     <message>
-        <source>План, лист %1 из %2 (ряд %3, столбец %4), масштаб 1:%5</source>
-        <translation>Plan, sheet %1 of %2 (row %3, column %4), scale 1:%5</translation>
-    </message>
-    <message>
         <source>Отчет не удалось вывести</source>
         <translation>The report could not be produced</translation>
     </message>
@@ -470,6 +522,14 @@ to the protected objects&apos; cost</translation>
     <message>
         <source>Вероятность ложного срабатывания</source>
         <translation>False-alarm probability</translation>
+    </message>
+    <message>
+        <source>%1 м</source>
+        <translation>%1 m</translation>
+    </message>
+    <message>
+        <source>Отметка слабого места</source>
+        <translation>Weak-point mark</translation>
     </message>
 </context>
 <context>

@@ -157,6 +157,18 @@ between sensors (m)</translation>
         <source>Экспорт плана</source>
         <translation>Export plan</translation>
     </message>
+    <message>
+        <source>Сетка:</source>
+        <translation>Grid:</translation>
+    </message>
+    <message>
+        <source>без сетки</source>
+        <translation>without the grid</translation>
+    </message>
+    <message>
+        <source>с сеткой</source>
+        <translation>with the grid</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>
@@ -578,6 +590,30 @@ sensors :</translation>
     <message>
         <source>Текущий проект не сохранен.</source>
         <translation>The current project is not saved.</translation>
+    </message>
+    <message>
+        <source>папка не найдена</source>
+        <translation>the folder was not found</translation>
+    </message>
+    <message>
+        <source>нет права записи в папку или файл</source>
+        <translation>no permission to write to the folder or the file</translation>
+    </message>
+    <message>
+        <source>диск заполнен</source>
+        <translation>the disk is full</translation>
+    </message>
+    <message>
+        <source>ошибка ввода-вывода</source>
+        <translation>input/output error</translation>
+    </message>
+    <message>
+        <source>Не удалось сохранить «%1»: %2</source>
+        <translation>Could not save “%1”: %2</translation>
+    </message>
+    <message>
+        <source>Не удалось сохранить «%1»: %2 (%3)</source>
+        <translation>Could not save “%1”: %2 (%3)</translation>
     </message>
 </context>
 <context>

@@ -1,10 +1,29 @@
 #include "PlanCheckDock.h"
 
+#include "ToolIcons.h"
 #include "shell/PlanCheckCommands.h"
 
 #include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+namespace {
+
+// The mark of a finding's kind: the element it is about, or the slip itself.
+QIcon KindIcon(TFindingKind kind)
+{
+    switch (kind) {
+    case TFindingKind::OpeningOnWall: return ToolIcon(TToolIcon::Door);
+    case TFindingKind::WallGap: return ToolIcon(TToolIcon::WallGap);
+    case TFindingKind::UnenclosedTarget: return ToolIcon(TToolIcon::ProtectedObject);
+    case TFindingKind::DetectorInBarrier: return ToolIcon(TToolIcon::DetectorInWall);
+    case TFindingKind::UnknownModel: return ToolIcon(TToolIcon::UnknownModel);
+    case TFindingKind::Duplicate: return ToolIcon(TToolIcon::Duplicate);
+    }
+    return {};
+}
+
+} // namespace
 
 TPlanCheckDock::TPlanCheckDock(std::function<void(std::function<void()>)> run, QWidget* parent)
     : QDockWidget(tr("Проверка плана"), parent), run_(std::move(run))
@@ -14,7 +33,14 @@ TPlanCheckDock::TPlanCheckDock(std::function<void(std::function<void()>)> run, Q
     auto* column = new QVBoxLayout(body);
     List = new QListWidget(body);
     List->setObjectName("PlanCheckList");
+    // One finding per item, wrapped within it, with a rule between items; the items grow and
+    // shrink with the dock.
     List->setWordWrap(true);
+    List->setTextElideMode(Qt::ElideNone);
+    List->setResizeMode(QListView::Adjust);
+    List->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff); // wrap to the width, never scroll sideways
+    List->setIconSize(QSize(24, 24));
+    List->setStyleSheet("QListWidget::item { padding: 4px 2px; border-bottom: 1px solid palette(mid); }");
     FixButton = new QPushButton(tr("Исправить"), body);
     FixButton->setObjectName("PlanCheckFixButton");
     column->addWidget(List, 1);
@@ -38,7 +64,7 @@ void TPlanCheckDock::Render()
 {
     List->clear();
     for (const TFinding& f : PlanCheckFindings())
-        List->addItem(QString::fromStdString(f.Text));
+        List->addItem(new QListWidgetItem(KindIcon(f.Kind), QString::fromStdString(f.Text)));
     if (PlanCheckFindings().empty())
         List->addItem(tr("Замечаний нет"));
     renderButton();

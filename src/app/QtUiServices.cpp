@@ -56,11 +56,16 @@ UiServices::Answer QtUiServices::AskYesNoCancel(const std::string& text, const s
 std::optional<std::string> QtUiServices::askFileName(bool save, const std::string& filter,
                                                      const std::string& defaultExt)
 {
-    QFileDialog dialog(owner(), QString(), QDir::currentPath(), QtFileFilter(QString::fromStdString(filter)));
+    const QString entries = QString::fromStdString(filter), ext = QString::fromStdString(defaultExt);
+    const QString qtFilter = QtFileFilter(entries);
+    QFileDialog dialog(owner(), QString(), QDir::currentPath(), qtFilter);
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    const QString ext = QString::fromStdString(defaultExt);
-    dialog.setDefaultSuffix(ext);
+    // The chosen entry gives a typed name its extension, also for the question about overwriting.
+    const auto entry = [&] { return int(qtFilter.split(";;").indexOf(dialog.selectedNameFilter())); };
+    dialog.setDefaultSuffix(FilterExtension(entries, 0, ext));
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                     [&] { dialog.setDefaultSuffix(FilterExtension(entries, entry(), ext)); });
     dialog.setOption(QFileDialog::DontUseNativeDialog); // the labels below are those of Qt's own dialog
     dialog.setLabelText(QFileDialog::LookIn, QCoreApplication::translate("QtUiServices", "Папка:"));
     dialog.setLabelText(QFileDialog::FileName, QCoreApplication::translate("QtUiServices", "Имя файла:"));
@@ -70,7 +75,8 @@ std::optional<std::string> QtUiServices::askFileName(bool save, const std::strin
     dialog.setLabelText(QFileDialog::Reject, QCoreApplication::translate("QtUiServices", "Отмена"));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
-    const QString chosen = WithDefaultExtension(dialog.selectedFiles().first(), ext);
+    const QString chosen = save ? NameForFilter(dialog.selectedFiles().first(), entries, entry(), ext)
+                                : dialog.selectedFiles().first();
     // Like the platform's dialogs: the next one starts where the user last chose a file. The
     // open and save-as commands put the folder back themselves.
     QDir::setCurrent(QFileInfo(chosen).absolutePath());

@@ -160,6 +160,37 @@ void drawValuable(QPainter& p)
     p.drawLine(11, 8, 11, 15);
 }
 
+// Two wall ends that miss each other, the gap marked in red.
+void drawWallGap(QPainter& p)
+{
+    p.fillRect(1, 8, 9, 8, QColor(60, 60, 60));
+    p.fillRect(15, 2, 8, 20, QColor(60, 60, 60));
+    p.setPen(QPen(QColor(220, 0, 0), 2));
+    p.drawLine(11, 12, 14, 12);
+}
+
+// A motion detector's dot and view inside a wall.
+void drawDetectorInWall(QPainter& p)
+{
+    p.fillRect(2, 8, 20, 8, QColor(60, 60, 60));
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(220, 0, 0), 1.5));
+    p.setBrush(Qt::NoBrush);
+    p.drawPie(QRectF(4, 4, 16, 16), 30 * 16, 120 * 16);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(220, 0, 0));
+    p.drawEllipse(QPointF(12, 12), 2.5, 2.5);
+}
+
+void drawDuplicate(QPainter& p)
+{
+    p.setPen(QPen(Qt::black, 1));
+    p.setBrush(QColor(0, 128, 0));
+    p.drawRect(2, 2, 13, 13);
+    p.setBrush(QColor(120, 200, 120));
+    p.drawRect(8, 8, 13, 13);
+}
+
 } // namespace
 
 QIcon ToolIcon(TToolIcon icon)
@@ -184,6 +215,10 @@ QIcon ToolIcon(TToolIcon icon)
     case TToolIcon::Window: drawWindowPane(p); break;
     case TToolIcon::OtherObject: drawBox(p, QColor(0, 128, 0)); break;
     case TToolIcon::ProtectedObject: drawValuable(p); break;
+    case TToolIcon::WallGap: drawWallGap(p); break;
+    case TToolIcon::DetectorInWall: drawDetectorInWall(p); break;
+    case TToolIcon::UnknownModel: drawLetterInCircle(p, QColor(220, 130, 0), "?"); break;
+    case TToolIcon::Duplicate: drawDuplicate(p); break;
     }
     p.end();
     return QIcon(pixmap);

@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr int MaxOfficeRooms = 400;
+constexpr int MaxOfficeRooms = 2000;
 
 TPlan OfficeOfOption(const std::string& text)
 {

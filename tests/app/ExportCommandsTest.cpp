@@ -109,23 +109,31 @@ private slots:
         QVERIFY(text.contains("Стоимость устройств охраны используемых в системе 2000 у. е."));
     }
 
+    // Either format framed alike: the plan's bounds and a margin, the grid only when asked for.
     void exportPlan_data()
     {
         QTest::addColumn<QString>("file");
-        QTest::addColumn<std::optional<int>>("choice");
+        QTest::addColumn<std::optional<int>>("scale"); // asked for a PNG only
+        QTest::addColumn<std::optional<int>>("grid");
         QTest::addColumn<QSize>("size"); // of the PNG; empty for no PNG
         QTest::addColumn<QString>("error");
-        QTest::newRow("png 1:1") << "plan.png" << std::optional(0) << QSize(450, 350) << "";
-        QTest::newRow("png 1:4") << "plan.png" << std::optional(2) << QSize(110, 110) << "";
-        QTest::newRow("png, scale cancelled") << "plan.png" << std::optional<int>() << QSize() << "";
-        QTest::newRow("svg") << "plan.svg" << std::optional<int>() << QSize() << "";
-        QTest::newRow("svg into a missing folder") << "gone/plan.svg" << std::optional<int>() << QSize()
+        const auto none = std::optional<int>();
+        QTest::newRow("png 1:1") << "plan.png" << std::optional(0) << std::optional(0) << QSize(420, 320) << "";
+        QTest::newRow("png 1:1 with the grid") << "plan.png" << std::optional(0) << std::optional(1) << QSize(420, 320)
+                                               << "";
+        QTest::newRow("png 1:4") << "plan.png" << std::optional(2) << std::optional(0) << QSize(106, 81) << "";
+        QTest::newRow("png, scale cancelled") << "plan.png" << none << none << QSize() << "";
+        QTest::newRow("png, grid cancelled") << "plan.png" << std::optional(0) << none << QSize() << "";
+        QTest::newRow("svg") << "plan.svg" << none << std::optional(0) << QSize() << "";
+        QTest::newRow("svg with the grid") << "plan.svg" << none << std::optional(1) << QSize() << "";
+        QTest::newRow("svg into a missing folder") << "gone/plan.svg" << none << std::optional(0) << QSize()
                                                    << "File not found";
     }
     void exportPlan()
     {
         QFETCH(QString, file);
-        QFETCH(std::optional<int>, choice);
+        QFETCH(std::optional<int>, scale);
+        QFETCH(std::optional<int>, grid);
         QFETCH(QSize, size);
         QFETCH(QString, error);
         Program p;
@@ -133,21 +141,30 @@ private slots:
         const auto plan = planRecords();
         const QString path = p.run.dir.filePath(file);
         p.ui.SaveNames = {path.toStdString()};
-        p.ui.Choices = {choice};
+        const bool png = file.endsWith(".png");
+        p.ui.Choices = png ? std::deque{scale, grid} : std::deque{grid};
         trigger(p, "ExportPlanAction");
 
-        const bool png = file.endsWith(".png");
-        QCOMPARE(p.ui.Calls.size(), png ? 2 : 1);
+        QCOMPARE(p.ui.Calls.size(), png && !scale ? 2 : png ? 3 : 2);
+        const bool withGrid = grid == 1;
         if (!error.isEmpty()) {
             QCOMPARE(p.ui.Errors, std::vector<std::string>{"Не удалось записать файл " + path.toStdString() + ".\n" +
                                                            error.toStdString()});
         } else if (png && !size.isValid()) {
             QVERIFY(!QFileInfo::exists(path));
         } else if (png) {
-            QCOMPARE(QImage(path).size(), size);
+            const QImage image(path);
+            QCOMPARE(image.size(), size);
+            // The margin round the plan: white, or crossed by a grid line.
+            bool gridShown = false;
+            for (int x = 0; x < image.width(); ++x)
+                gridShown = gridShown || image.pixel(x, 1) == qRgb(230, 230, 230);
+            QCOMPARE(gridShown, withGrid);
         } else {
-            QVERIFY(fileBytes(path).startsWith("<?xml"));
-            QVERIFY(fileBytes(path).contains("<path"));
+            const QByteArray svg = fileBytes(path);
+            QVERIFY(svg.startsWith("<?xml"));
+            QVERIFY(svg.contains("<path"));
+            QCOMPARE(svg.contains("#e6e6e6"), withGrid);
         }
         QVERIFY(planRecords() == plan);
         QVERIFY(!Plan().IsModified());

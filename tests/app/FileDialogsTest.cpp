@@ -1,4 +1,4 @@
-// File dialog filters in Qt's form and the default extension of a typed name.
+// File dialog filters in Qt's form and the extension the chosen filter gives a typed name.
 #include "FileFilter.h"
 
 #include <QtTest>
@@ -22,23 +22,38 @@ private slots:
         QCOMPARE(QtFileFilter(filter), qt);
     }
 
-    void defaultExtension_data()
+    // The chosen entry decides: a typed name gets its extension unless it already has one the
+    // entry takes.
+    void nameForFilter_data()
     {
-        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("filter");
+        QTest::addColumn<int>("entry");
         QTest::addColumn<QString>("ext");
+        QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("result");
-        QTest::newRow("appended") << "/tmp/plan" << "SKV" << "/tmp/plan.SKV";
-        QTest::newRow("kept") << "/tmp/plan.skv" << "SKV" << "/tmp/plan.skv";
-        QTest::newRow("dot in a folder only") << "/tmp/a.b/plan" << "skv" << "/tmp/a.b/plan.skv";
-        QTest::newRow("other extension kept") << "/tmp/plan.old" << "SKV" << "/tmp/plan.old";
+        const QString plan = "PNG|*.PNG|SVG|*.SVG", project = "Sekvor|*.SKV";
+        QTest::newRow("PNG, bare name") << plan << 0 << "png" << "/tmp/plan1" << "/tmp/plan1.png";
+        QTest::newRow("SVG, bare name") << plan << 1 << "png" << "/tmp/plan1" << "/tmp/plan1.svg";
+        QTest::newRow("SVG, its extension") << plan << 1 << "png" << "/tmp/plan1.svg" << "/tmp/plan1.svg";
+        QTest::newRow("SVG, its extension in capitals") << plan << 1 << "png" << "/tmp/plan1.SVG" << "/tmp/plan1.SVG";
+        QTest::newRow("SVG, the other entry's extension") << plan << 1 << "png" << "/tmp/plan1.png" << "/tmp/plan1.png.svg";
+        QTest::newRow("PNG, the other entry's extension") << plan << 0 << "png" << "/tmp/plan1.svg" << "/tmp/plan1.svg.png";
+        QTest::newRow("SVG, a dot in the folder") << plan << 1 << "png" << "/tmp/a.b/plan" << "/tmp/a.b/plan.svg";
+        QTest::newRow("project, bare name") << project << 0 << "SKV" << "/tmp/plan" << "/tmp/plan.SKV";
+        QTest::newRow("project, its extension") << project << 0 << "SKV" << "/tmp/plan.skv" << "/tmp/plan.skv";
+        QTest::newRow("project, another extension") << project << 0 << "SKV" << "/tmp/plan.old" << "/tmp/plan.old.SKV";
+        QTest::newRow("any file") << "Все|*.*" << 0 << "" << "/tmp/plan" << "/tmp/plan";
+        QTest::newRow("no entry chosen") << plan << -1 << "png" << "/tmp/plan" << "/tmp/plan";
     }
 
-    void defaultExtension()
+    void nameForFilter()
     {
-        QFETCH(QString, name);
+        QFETCH(QString, filter);
+        QFETCH(int, entry);
         QFETCH(QString, ext);
+        QFETCH(QString, name);
         QFETCH(QString, result);
-        QCOMPARE(WithDefaultExtension(name, ext), result);
+        QCOMPARE(NameForFilter(name, filter, entry, ext), result);
     }
 };
 

@@ -159,11 +159,11 @@ const Failure Failures[] = {
     {"UnknownExample", {"new-example", "castle", "-o", "@out.skv"}, 2,
      "kvarsel-cli new-example: unknown example 'castle'; one of: empty, room, two-rooms, office\n"},
     {"OfficeOfNoRooms", {"new-example", "office", "--rooms", "0", "-o", "@out.skv"}, 2,
-     "kvarsel-cli new-example: --rooms must be a whole number from 1 to 400\n"},
-    {"OfficeOfTooManyRooms", {"new-example", "office", "--rooms", "401", "-o", "@out.skv"}, 2,
-     "kvarsel-cli new-example: --rooms must be a whole number from 1 to 400\n"},
+     "kvarsel-cli new-example: --rooms must be a whole number from 1 to 2000\n"},
+    {"OfficeOfTooManyRooms", {"new-example", "office", "--rooms", "2001", "-o", "@out.skv"}, 2,
+     "kvarsel-cli new-example: --rooms must be a whole number from 1 to 2000\n"},
     {"OfficeOfRoomsNotANumber", {"new-example", "office", "--rooms", "4x", "-o", "@out.skv"}, 2,
-     "kvarsel-cli new-example: --rooms must be a whole number from 1 to 400\n"},
+     "kvarsel-cli new-example: --rooms must be a whole number from 1 to 2000\n"},
     {"RoomsForAnotherExample", {"new-example", "room", "--rooms", "4", "-o", "@out.skv"}, 2,
      "kvarsel-cli new-example: --rooms is for the office example only\n"},
     {"ExampleWithUnknownOption", {"new-example", "room", "-x", "@out.skv"}, 2,
@@ -234,3 +234,16 @@ TEST_P(CliOfficeFloor, HasItsRoomsAndAnalysesThem)
 INSTANTIATE_TEST_SUITE_P(Floors, CliOfficeFloor,
                          testing::Values(OfficeCase{1, 6, {68, 68}}, OfficeCase{4, 20, {68, 30, 68, 68, 68}},
                                          OfficeCase{5, 25, {68, 30, 68, 68, 68, 68}}));
+
+// The largest floor the option allows is written whole, without an analysis to wait for.
+TEST(CliOfficeFloorLimit, LargestFloorIsWritten)
+{
+    ScratchDir dir;
+    const QString path = QString::fromStdString(dir.path("office.skv"));
+    const CliRun made = RunBinary({"new-example", "office", "--rooms", "2000", "-o", path});
+    ASSERT_EQ(made.Status, 0) << made.Err.toStdString();
+    int objects = 0;
+    for (const QJsonValue& v : InfoOf(path)["elements"].toArray())
+        objects += v["Kind"].toInt() == 6;
+    EXPECT_EQ(objects, 2000);
+}

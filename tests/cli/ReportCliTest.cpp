@@ -3,6 +3,7 @@
 #include "CliRun.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -80,8 +81,11 @@ TEST_F(CliReport, PdfOfTheRoomHoldsTheFiguresTheTargetsAndTheBill)
              "Датчик битого стекла 1 СБ-1 «Акустический» 1 800 800",
              "Итого 2000",
              "Масштаб 1:",
+             "Файл room.skv",
          })
         EXPECT_TRUE(text.contains(QString::fromUtf8(line))) << line << "\n" << text.toStdString();
+    // A document handed on names the file without the folders it came from.
+    EXPECT_FALSE(text.contains(QFileInfo(RoomFile).absolutePath())) << text.toStdString();
     // Table cells wrap, so a target's row is read as the words of its first line: the target's
     // strength stands before its weakest element, and the detectors' coverage of its room ends it.
     EXPECT_TRUE(text.contains(QRegularExpression("Охраняемый Охраняемый[^\\n]* 68 Дверь[^\\n]* 68 41\\.9\\n")))
@@ -90,25 +94,23 @@ TEST_F(CliReport, PdfOfTheRoomHoldsTheFiguresTheTargetsAndTheBill)
     EXPECT_EQ(Figures(RoomFile)["Edit2"].toString(), "2000");
 }
 
-// Past one sheet at the smallest scale the plan is cut into sheets; every target still has its
-// row and the tables run on over further pages.
-TEST_F(CliReport, PlanTooLargeForOnePageTakesSeveralSheets)
+// A floor of any size takes one page at the largest usual scale that fits it; every target still
+// has its row and the tables run on over further pages.
+TEST_F(CliReport, PlanTakesOnePageAtAUsualScale)
 {
     struct Case {
         int Rooms;
-        bool Sheets;
+        const char* Scale;
+        int Pages; // at least
     };
-    for (const Case c : {Case{4, false}, Case{30, true}}) {
+    for (const Case c : {Case{4, "Масштаб 1:200", 1}, Case{30, "Масштаб 1:1000", 3}}) {
         const QString pdf = Write({"report", Office(c.Rooms), QString("office%1.pdf").arg(c.Rooms)});
         const QString text = PdfText(pdf);
-        EXPECT_EQ(text.contains("План, лист 2 из"), c.Sheets) << c.Rooms << " rooms";
-        EXPECT_EQ(text.contains("Масштаб 1:"), !c.Sheets) << c.Rooms << " rooms";
+        EXPECT_TRUE(text.contains(QString::fromUtf8(c.Scale))) << c.Rooms << " rooms\n" << text.toStdString();
         EXPECT_TRUE(text.contains("Итого")) << c.Rooms << " rooms";
         EXPECT_EQ(text.count(QRegularExpression("объект " + QString::number(c.Rooms) + "\\b")), 1)
             << "the last room's target row, " << c.Rooms << " rooms";
-        if (c.Sheets) {
-            EXPECT_GE(PdfPages(pdf), 6) << c.Rooms << " rooms";
-        }
+        EXPECT_GE(PdfPages(pdf), c.Pages) << c.Rooms << " rooms";
     }
 }
 

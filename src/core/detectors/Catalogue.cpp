@@ -4,17 +4,19 @@
 #include "platform/TextArgs.h"
 #include "platform/Translate.h"
 
+#include <QtGlobal>
+
 #include <algorithm>
 
 const std::vector<TMoveDetModel>& MotionDetectorModels()
 {
     static const std::vector<TMoveDetModel> models = {
-        {1, "ДД-1 «Обзор-90»", 90, 12, 90, 5, 1200},
-        {2, "ДД-2 «Широкий угол»", 110, 10, 85, 6, 900},
-        {3, "ДД-3 «Штора»", 10, 15, 88, 3, 1100},
-        {4, "ДД-4 «Коридор»", 30, 25, 92, 4, 2500},
-        {5, "ДД-5 «Потолочный-360»", 360, 8, 80, 7, 1500},
-        {6, "ДД-6 «Двойная технология»", 90, 12, 95, 2, 3000},
+        {1, QT_TRANSLATE_NOOP("Catalogue", "ДД-1 «Обзор-90»"), 90, 12, 90, 5, 1200},
+        {2, QT_TRANSLATE_NOOP("Catalogue", "ДД-2 «Широкий угол»"), 110, 10, 85, 6, 900},
+        {3, QT_TRANSLATE_NOOP("Catalogue", "ДД-3 «Штора»"), 10, 15, 88, 3, 1100},
+        {4, QT_TRANSLATE_NOOP("Catalogue", "ДД-4 «Коридор»"), 30, 25, 92, 4, 2500},
+        {5, QT_TRANSLATE_NOOP("Catalogue", "ДД-5 «Потолочный-360»"), 360, 8, 80, 7, 1500},
+        {6, QT_TRANSLATE_NOOP("Catalogue", "ДД-6 «Двойная технология»"), 90, 12, 95, 2, 3000},
     };
     return models;
 }
@@ -22,10 +24,10 @@ const std::vector<TMoveDetModel>& MotionDetectorModels()
 const std::vector<TPerimModel>& PerimeterModels()
 {
     static const std::vector<TPerimModel> models = {
-        {1, "ПО-1 «ИК-барьер 20»", 20, 90, 5, 4000},
-        {2, "ПО-2 «Лучевой 50»", 50, 92, 4, 6500},
-        {3, "ПО-3 «Радиоволновой 100»", 100, 95, 8, 12000},
-        {4, "ПО-4 «Короткий барьер 5»", 5, 85, 3, 1800},
+        {1, QT_TRANSLATE_NOOP("Catalogue", "ПО-1 «ИК-барьер 20»"), 20, 90, 5, 4000},
+        {2, QT_TRANSLATE_NOOP("Catalogue", "ПО-2 «Лучевой 50»"), 50, 92, 4, 6500},
+        {3, QT_TRANSLATE_NOOP("Catalogue", "ПО-3 «Радиоволновой 100»"), 100, 95, 8, 12000},
+        {4, QT_TRANSLATE_NOOP("Catalogue", "ПО-4 «Короткий барьер 5»"), 5, 85, 3, 1800},
     };
     return models;
 }
@@ -33,13 +35,15 @@ const std::vector<TPerimModel>& PerimeterModels()
 const std::vector<TGlassDetModel>& GlassDetectorModels()
 {
     static const std::vector<TGlassDetModel> models = {
-        {1, "СБ-1 «Акустический»", 90, 3, 800},
-        {2, "СБ-2 «Пьезо»", 85, 2, 500},
-        {3, "СБ-3 «Комбинированный»", 95, 4, 1300},
-        {4, "СБ-4 «Поверхностный»", 80, 5, 400},
+        {1, QT_TRANSLATE_NOOP("Catalogue", "СБ-1 «Акустический»"), 90, 3, 800},
+        {2, QT_TRANSLATE_NOOP("Catalogue", "СБ-2 «Пьезо»"), 85, 2, 500},
+        {3, QT_TRANSLATE_NOOP("Catalogue", "СБ-3 «Комбинированный»"), 95, 4, 1300},
+        {4, QT_TRANSLATE_NOOP("Catalogue", "СБ-4 «Поверхностный»"), 80, 5, 400},
     };
     return models;
 }
+
+std::string ShownModelName(const std::string& name) { return Translate("Catalogue", name.c_str()); }
 
 namespace {
 
@@ -52,8 +56,8 @@ const Model* findModel(const std::vector<Model>& models, uint16_t id)
 
 std::string nameOf(const std::string* known, uint16_t id, int capacity)
 {
-    const std::string name =
-        known ? *known : WithArgs(Translate("Catalogue", "Модель %1 отсутствует в каталоге"), std::to_string(id));
+    const std::string name = known ? ShownModelName(*known)
+                                   : WithArgs(Translate("Catalogue", "Модель %1 отсутствует в каталоге"), std::to_string(id));
     return rt::utf8Left(name, static_cast<std::size_t>(std::max(capacity, 0)));
 }
 

@@ -30,7 +30,11 @@ const std::vector<TMoveDetModel>& MotionDetectorModels();
 const std::vector<TPerimModel>& PerimeterModels();
 const std::vector<TGlassDetModel>& GlassDetectorModels();
 
-// Lookups. An unknown identifier gives the name "Модель N отсутствует в каталоге" and zeros.
+// The catalogue keeps its model names as they are written (in Russian); the user reads them in
+// the interface language.
+std::string ShownModelName(const std::string& name);
+
+// Lookups give the shown name. An unknown identifier gives the name "Модель N отсутствует в каталоге" and zeros.
 // The name is cut to capacity characters; the trailing byte is never read by callers.
 void GetMoveDetAtID(uint16_t id, std::string& name, int capacity, int32_t& cornRev, int32_t& radRev,
                     int32_t& verI, int32_t& verN, int32_t& price, uint8_t& byte);

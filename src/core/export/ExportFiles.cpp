@@ -46,6 +46,13 @@ void ExportPlan(const TPlanDocument& plan, TPlanFormat format, const std::string
                                                     : PlanSvg(plan, ShownProjectName(plan.Project)));
 }
 
+void ExportFramedPlan(const TPlanDocument& plan, TPlanFormat format, const std::string& path, uint8_t pngScale,
+                      bool grid)
+{
+    WriteFileBytes(path, format == TPlanFormat::Png ? PngBytes(FramedPlanBitmap(plan, pngScale, grid))
+                                                    : PlanSvg(plan, ShownProjectName(plan.Project), grid));
+}
+
 void ExportReport(const TReportData& report, TReportFormat format, const std::string& path)
 {
     if (format == TReportFormat::Pdf)

@@ -15,8 +15,13 @@ enum class TReportFormat { Pdf, Csv };
 std::optional<TPlanFormat> PlanFormatOf(const std::string& path);
 std::optional<TReportFormat> ReportFormatOf(const std::string& path);
 
-// A PNG is drawn at pngScale (1, 2 or 4).
+// A PNG is drawn at pngScale (1, 2 or 4) over the whole extent with the grid, as the canvas shows
+// it; an SVG frames the plan.
 void ExportPlan(const TPlanDocument& plan, TPlanFormat format, const std::string& path, uint8_t pngScale);
+// The plan as a document: either format framed alike (the plan's bounds and a margin), the grid
+// under it if asked for.
+void ExportFramedPlan(const TPlanDocument& plan, TPlanFormat format, const std::string& path, uint8_t pngScale,
+                      bool grid);
 // The whole report as PDF, or its bill of materials as CSV.
 void ExportReport(const TReportData& report, TReportFormat format, const std::string& path);
 

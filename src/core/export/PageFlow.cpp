@@ -1,5 +1,7 @@
 #include "export/PageFlow.h"
 
+#include "export/PlanLegend.h"
+#include "export/PlanScale.h"
 #include "export/PlanVector.h"
 #include "platform/Translate.h"
 
@@ -12,6 +14,8 @@ namespace {
 
 constexpr double CellPadding = 1.2; // mm
 constexpr int CellFlags = Qt::TextWordWrap | Qt::AlignTop;
+constexpr std::size_t LegendColumns = 4;
+constexpr double LegendRows = 2, LegendRowMm = 9;
 
 } // namespace
 
@@ -128,47 +132,68 @@ void TPageFlow::Table(const TReportTable& table)
 void TPageFlow::Plan(const QPicture& picture)
 {
     const QRectF area = PlanArea(picture);
-    const double smallest = mm(50.0 / SmallestScale), largest = mm(50.0 / LargestScale);
+    // The scale is chosen for a whole page, never for what is left of the current one, so it does
+    // not depend on the tables above the plan (nor on their language).
+    const double title = mm(8), scaleLine = mm(12), legend = LegendRows * mm(LegendRowMm) + mm(2);
+    const double reserve = title + mm(1) + scaleLine + legend;
+    const int scale = StandardScale(area.size(), QSizeF(device_.width(), bottom() - reserve) / mm(1));
+    const double unit = mm(PlanUnitOnPaper(scale));
+    const QSizeF size = area.size() * unit;
+    need(reserve + size.height());
     Heading(QString::fromStdString(Translate("Report", "План с отметками слабых мест")), 12);
-    auto fit = [&](double height) {
-        return std::min({device_.width() / area.width(), height / area.height(), largest});
-    };
-    const double caption = mm(6);
-    if (fit(bottom() - y_ - caption) < smallest) {
-        if (fit(bottom() - caption) >= smallest)
-            newPage();
-        else
-            return planSheets(picture, area, smallest);
-    }
-    const double scale = fit(bottom() - y_ - caption);
-    const QRectF target(0, y_, area.width() * scale, area.height() * scale);
-    PaintPlanPart(p_, picture, area, target, scale);
+    const QRectF target(0, y_, size.width(), size.height());
+    PaintPlanPart(p_, picture, area, target, unit);
     y_ += target.height() + mm(1);
-    Line(QString::fromStdString(Translate("Report", "Масштаб 1:%1")).arg(std::lround(50.0 / (scale / mm(1)))));
+    Line(QString::fromStdString(Translate("Report", "Масштаб 1:%1")).arg(scale));
+    scaleBar(scale);
+    legendTable(unit);
     Skip(6);
 }
 
-// The plan at the smallest scale, cut into sheets that each fill a page, row by row.
-void TPageFlow::planSheets(const QPicture& picture, const QRectF& area, double scale)
+// A bar of a round number of metres in four parts, black and white by turns, numbered at its ends.
+void TPageFlow::scaleBar(int scale)
 {
-    const double caption = mm(8);
-    const double sheetW = device_.width() / scale, sheetH = (bottom() - caption) / scale;
-    const int cols = static_cast<int>(std::ceil(area.width() / sheetW));
-    const int rows = static_cast<int>(std::ceil(area.height() / sheetH));
-    for (int r = 0; r < rows; ++r)
-        for (int c = 0; c < cols; ++c) {
-            if (y_ > 0)
-                newPage();
-            Line(QString::fromStdString(Translate("Report", "План, лист %1 из %2 (ряд %3, столбец %4), масштаб 1:%5"))
-                     .arg(r * cols + c + 1)
-                     .arg(rows * cols)
-                     .arg(r + 1)
-                     .arg(c + 1)
-                     .arg(SmallestScale));
-            const QRectF part(area.left() + c * sheetW, area.top() + r * sheetH, sheetW, sheetH);
-            const QRectF target(0, caption, std::min(sheetW, area.right() - part.left()) * scale,
-                                std::min(sheetH, area.bottom() - part.top()) * scale);
-            PaintPlanPart(p_, picture, part, target, scale);
-            y_ = bottom();
-        }
+    const double metres = ScaleBarMetres(scale, 60);
+    const double length = mm(metres * 1000 / scale), height = mm(1.5);
+    const double top = y_ + mm(1);
+    p_.setPen(QPen(Qt::black, 0));
+    for (int i = 0; i < 4; ++i) {
+        const QRectF part(i * length / 4, top, length / 4, height);
+        p_.fillRect(part, i % 2 == 0 ? Qt::black : Qt::white);
+        p_.drawRect(part);
+    }
+    QFont small = font_;
+    small.setPointSizeF(7);
+    p_.setFont(small);
+    const double labelTop = top + height + mm(0.5);
+    p_.drawText(QRectF(0, labelTop, mm(20), mm(4)), Qt::AlignLeft | Qt::AlignTop, "0");
+    const QString end = QString::fromStdString(Translate("Report", "%1 м")).arg(metres);
+    p_.drawText(QRectF(length - mm(20), labelTop, mm(40), mm(4)), Qt::AlignHCenter | Qt::AlignTop, end);
+    p_.setFont(font_);
+    y_ += mm(7);
+}
+
+// The symbols of the plan, four to a row, each beside its name.
+void TPageFlow::legendTable(double planUnit)
+{
+    const std::vector<TLegendEntry> legend = PlanLegend();
+    const double column = double(device_.width()) / LegendColumns, row = mm(LegendRowMm);
+    const QSizeF symbolBox(mm(12), row - mm(2));
+    QFont small = font_;
+    small.setPointSizeF(7.5);
+    for (std::size_t i = 0; i < legend.size(); ++i) {
+        const double x = static_cast<double>(i % LegendColumns) * column;
+        const double y = y_ + static_cast<double>(i / LegendColumns) * row;
+        // Symbols at the plan's own scale where they fit, so that they look as they do on it.
+        const QRectF area = PlanArea(legend[i].Symbol);
+        const double scale = std::min({planUnit, symbolBox.width() / area.width(), symbolBox.height() / area.height()});
+        const QSizeF drawn = area.size() * scale;
+        const QRectF target(QPointF(x + (symbolBox.width() - drawn.width()) / 2, y + (row - drawn.height()) / 2), drawn);
+        PaintPlanPart(p_, legend[i].Symbol, area, target, scale);
+        p_.setFont(small);
+        p_.drawText(QRectF(x + symbolBox.width() + mm(1.5), y, column - symbolBox.width() - mm(2.5), row),
+                    Qt::AlignVCenter | Qt::AlignLeft | Qt::TextWordWrap, QString::fromStdString(legend[i].Label));
+        p_.setFont(font_);
+    }
+    y_ += LegendRows * row + mm(2);
 }

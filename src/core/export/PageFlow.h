@@ -1,7 +1,8 @@
 #pragma once
 // Content laid out down the pages of a paged device (a PDF file, a printer): headings, tables
-// whose rows move to a new page with their header repeated, and the plan, fitted to the space
-// left or cut into sheets. Lengths are device units; the device's paint area is the page.
+// whose rows move to a new page with their header repeated, and the plan on one page at a usual
+// scale, with a scale bar and the legend of its symbols. Lengths are device units; the device's
+// paint area is the page.
 #include "export/ReportTables.h"
 
 #include <QPagedPaintDevice>
@@ -10,10 +11,6 @@
 
 class TPageFlow {
 public:
-    // Plan units are 5 cm; the plan is never drawn smaller than 1:200 (then it takes more sheets)
-    // nor larger than 1:50.
-    static constexpr double SmallestScale = 200, LargestScale = 50;
-
     TPageFlow(QPagedPaintDevice& device, QPainter& painter);
 
     void Heading(const QString& text, double pointSize);
@@ -32,7 +29,8 @@ private:
     void need(double height);
     double rowHeight(const TReportTable& table, const QStringList& cells, const std::vector<double>& widths) const;
     void row(const TReportTable& table, const QStringList& cells, const std::vector<double>& widths, bool header);
-    void planSheets(const QPicture& picture, const QRectF& area, double scale);
+    void scaleBar(int scale);
+    void legendTable(double planUnit);
 
     QPagedPaintDevice& device_;
     QPainter& p_;

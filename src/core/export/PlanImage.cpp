@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QSvgGenerator>
 
+#include <cmath>
 #include <stdexcept>
 #include <utility>
 
@@ -35,6 +36,28 @@ QImage PlanBitmap(const TPlanLists& plan, uint8_t scale)
     return WholePlanPicture(plan);
 }
 
+QImage FramedPlanBitmap(const TPlanLists& plan, uint8_t scale, bool grid)
+{
+    const QRectF area = PlanArea(PlanVectorPicture(plan));
+    QImage whole;
+    {
+        TSurfaceSwap swap;
+        DrawSurface.InitSurface();
+        DrawSurface.SetScale(scale);
+        DrawSurface.ShowsGrid = grid;
+        whole = WholePlanPicture(plan);
+    }
+    // The surface's pixel x shows plan units x * scale onwards.
+    const QPoint topLeft(static_cast<int>(std::floor(area.left() / scale)), static_cast<int>(std::floor(area.top() / scale)));
+    const QPoint bottomRight(static_cast<int>(std::ceil(area.right() / scale)),
+                             static_cast<int>(std::ceil(area.bottom() / scale)));
+    QImage framed(QSize(bottomRight.x() - topLeft.x(), bottomRight.y() - topLeft.y()), QImage::Format_RGB32);
+    framed.fill(Qt::white);
+    QPainter p(&framed);
+    p.drawImage(-topLeft, whole);
+    return framed;
+}
+
 QByteArray PngBytes(const QImage& image)
 {
     QByteArray bytes;
@@ -45,10 +68,15 @@ QByteArray PngBytes(const QImage& image)
     return bytes;
 }
 
-QByteArray PlanSvg(const TPlanLists& plan, const std::string& title)
+QByteArray PlanSvg(const TPlanLists& plan, const std::string& title, bool grid)
 {
     const QPicture picture = PlanVectorPicture(plan);
     const QRectF area = PlanArea(picture);
+    const QRect lines = area.toAlignedRect();
+    const QPicture gridLines = grid ? VectorPicture([&] {
+        DrawSurface.DrawGrid(lines.left(), lines.top(), lines.right(), lines.bottom(), GridColour);
+    })
+                                    : QPicture();
     QByteArray bytes;
     QBuffer buffer(&bytes);
     QSvgGenerator svg;
@@ -57,6 +85,8 @@ QByteArray PlanSvg(const TPlanLists& plan, const std::string& title)
     svg.setSize(area.size().toSize());
     svg.setViewBox(area);
     QPainter p(&svg);
+    if (grid)
+        DrawInPlanUnits(p, gridLines);
     DrawInPlanUnits(p, picture);
     p.end();
     return bytes;

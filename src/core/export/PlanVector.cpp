@@ -6,7 +6,7 @@
 
 #include <utility>
 
-QPicture PlanVectorPicture(const TPlanLists& plan)
+QPicture VectorPicture(const std::function<void()>& draw)
 {
     QPicture picture;
     QPainter p(&picture);
@@ -16,9 +16,14 @@ QPicture PlanVectorPicture(const TPlanLists& plan)
         QPainter* Previous;
         ~TRestore() { DrawSurface.Vector = Previous; }
     } restore{previous};
-    ForEachListOrderA(plan, [](const auto& list) { list.DrawAll(); });
+    draw();
     p.end();
     return picture;
+}
+
+QPicture PlanVectorPicture(const TPlanLists& plan)
+{
+    return VectorPicture([&] { ForEachListOrderA(plan, [](const auto& list) { list.DrawAll(); }); });
 }
 
 QRectF PlanArea(const QPicture& picture)

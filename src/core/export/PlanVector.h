@@ -6,7 +6,12 @@
 #include <QPicture>
 #include <QRectF>
 
+#include <functional>
+
 class QPainter;
+
+// Records what draw paints through the surface's primitives, in plan units.
+QPicture VectorPicture(const std::function<void()>& draw);
 
 // Records every element in order A, as the canvas draws it, warning marks included.
 QPicture PlanVectorPicture(const TPlanLists& plan);

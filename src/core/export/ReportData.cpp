@@ -4,12 +4,15 @@
 #include "analysis/Report.h"
 #include "export/PlanVector.h"
 
+#include <QFileInfo>
+
 TReportData AnalyseForReport(TAnalys& s, TPlanDocument& plan, const std::string& decimalSeparator,
                              const QDateTime& made)
 {
     TReportData r;
     r.Project = plan.Project;
-    r.FileName = plan.FileName;
+    // A document handed on names the file, not the folders it sat in here.
+    r.FileName = QFileInfo(QString::fromStdString(plan.FileName)).fileName().toStdString();
     r.Made = made;
 
     // A document shows no selection: a selected element would be drawn as its dotted outline.

@@ -18,7 +18,7 @@
 
 struct TReportData {
     TProjectInfo Project;
-    std::string FileName; // empty for a plan never saved
+    std::string FileName; // without its folder; empty for a plan never saved
     QDateTime Made;
 
     uint8_t SystemStrength = 100;

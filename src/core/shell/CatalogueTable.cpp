@@ -12,7 +12,7 @@ std::vector<TCatalogueTable::Row> rowsOf(const std::vector<Model>& models, Cells
 {
     std::vector<TCatalogueTable::Row> rows;
     for (const Model& m : models) {
-        std::vector<std::string> c{std::to_string(m.ID), m.Name};
+        std::vector<std::string> c{std::to_string(m.ID), ShownModelName(m.Name)};
         for (int32_t v : cells(m))
             c.push_back(std::to_string(v));
         rows.push_back({m.ID, std::move(c)});

@@ -77,7 +77,12 @@ void ExportPlanCommand()
             return;
         scale = scales[*chosen];
     }
+    const std::optional<int> grid = Ui().AskChoice(
+        Translate("ExportCommands", PlanScaleCaption), Translate("ExportCommands", "Сетка:"),
+        {Translate("ExportCommands", "без сетки"), Translate("ExportCommands", "с сеткой")}, 0);
+    if (!grid || *grid < 0 || *grid > 1)
+        return;
     ApplyPages();
     UnselectAllAndRedraw();
-    WriteTelling(*name, [&] { ExportPlan(Plan(), format, *name, scale); });
+    WriteTelling(*name, [&] { ExportFramedPlan(Plan(), format, *name, scale, *grid == 1); });
 }

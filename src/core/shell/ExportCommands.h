@@ -14,7 +14,8 @@ inline constexpr const char* PlanScaleCaption = QT_TRANSLATE_NOOP("ExportCommand
 void ExportReportCommand();
 // "Печать отчёта…": the same pages through the print dialog.
 void PrintReportCommand();
-// "Экспорт плана…": PNG at a scale the user picks (1:1, 1:2, 1:4), or SVG.
+// "Экспорт плана…": PNG at a scale the user picks (1:1, 1:2, 1:4), or SVG; either framed to the
+// plan, with the grid if the user asks for it.
 void ExportPlanCommand();
 
 // The message for a document that could not be written to fileName.

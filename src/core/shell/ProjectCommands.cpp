@@ -24,11 +24,39 @@ private:
     QString folder_ = QDir::currentPath();
 };
 
-void SaveTo(const std::string& fileName)
+// False when the file could not be written: the user is told why, and the plan stays unsaved.
+bool SaveTo(const std::string& fileName)
 {
-    SaveProject(Plan(), fileName);
+    try {
+        SaveProject(Plan(), fileName);
+    } catch (const rt::RunError& e) {
+        Ui().ShowError(SaveFailureText(fileName, e.what()));
+        return false;
+    }
     Plan().MarkSaved(fileName);
     AddRecentFile(fileName);
+    return true;
+}
+
+// The cause of a file error in words, or none for another error.
+const char* FileErrorCause(const std::string& errorText, bool writing)
+{
+    if (errorText == rt::FileNotFoundText)
+        return writing ? QT_TRANSLATE_NOOP("ProjectCommands", "папка не найдена")
+                       : QT_TRANSLATE_NOOP("ProjectCommands", "файл не найден");
+    if (errorText == rt::FileAccessDeniedText)
+        return writing ? QT_TRANSLATE_NOOP("ProjectCommands", "нет права записи в папку или файл")
+                       : QT_TRANSLATE_NOOP("ProjectCommands", "нет доступа к файлу");
+    if (errorText == rt::DiskFullText)
+        return QT_TRANSLATE_NOOP("ProjectCommands", "диск заполнен");
+    if (errorText == rt::FileIoText)
+        return QT_TRANSLATE_NOOP("ProjectCommands", "ошибка ввода-вывода");
+    return nullptr;
+}
+
+std::string FilePart(const std::string& fileName)
+{
+    return QFileInfo(QString::fromStdString(fileName)).fileName().toStdString();
 }
 
 // False when the save dialog was cancelled.
@@ -38,16 +66,14 @@ bool SaveAs()
     const auto name = Ui().AskSaveFileName(ProjectFileFilter, SaveDefaultExtension);
     if (!name)
         return false;
-    SaveTo(*name);
-    return true;
+    return SaveTo(*name);
 }
 
 bool Save()
 {
     if (Plan().FileName.empty())
         return SaveAs();
-    SaveTo(Plan().FileName);
-    return true;
+    return SaveTo(Plan().FileName);
 }
 
 } // namespace
@@ -81,14 +107,21 @@ void NewProjectCommand()
 
 std::string OpenFailureText(const std::string& fileName, const std::string& errorText)
 {
-    const std::string name = QFileInfo(QString::fromStdString(fileName)).fileName().toStdString();
-    const char* what = QT_TRANSLATE_NOOP("ProjectCommands", "файл повреждён или не является проектом");
-    if (errorText == rt::FileNotFoundText)
-        what = QT_TRANSLATE_NOOP("ProjectCommands", "файл не найден");
-    else if (errorText == rt::FileAccessDeniedText)
-        what = QT_TRANSLATE_NOOP("ProjectCommands", "нет доступа к файлу");
-    return WithArgs(Translate("ProjectCommands", "Не удалось открыть «%1»: %2 (%3)"), name,
-                    Translate("ProjectCommands", what), errorText);
+    const char* cause = FileErrorCause(errorText, false);
+    if (!cause || errorText == rt::FileIoText)
+        cause = QT_TRANSLATE_NOOP("ProjectCommands", "файл повреждён или не является проектом");
+    return WithArgs(Translate("ProjectCommands", "Не удалось открыть «%1»: %2 (%3)"), FilePart(fileName),
+                    Translate("ProjectCommands", cause), errorText);
+}
+
+std::string SaveFailureText(const std::string& fileName, const std::string& errorText)
+{
+    // Any other error already says what is wrong with the plan itself.
+    const char* cause = FileErrorCause(errorText, true);
+    if (!cause)
+        return WithArgs(Translate("ProjectCommands", "Не удалось сохранить «%1»: %2"), FilePart(fileName), errorText);
+    return WithArgs(Translate("ProjectCommands", "Не удалось сохранить «%1»: %2 (%3)"), FilePart(fileName),
+                    Translate("ProjectCommands", cause), errorText);
 }
 
 bool OpenPlanFile(const std::string& fileName)

@@ -40,3 +40,6 @@ bool OpenPlanFile(const std::string& fileName);
 // The message for a file that could not be opened: the file's name, what went wrong in words,
 // then the run-time text.
 std::string OpenFailureText(const std::string& fileName, const std::string& errorText);
+// The same for a project that could not be saved; errors other than the file's own keep their
+// text, since they tell what in the plan cannot be written.
+std::string SaveFailureText(const std::string& fileName, const std::string& errorText);

@@ -11,7 +11,7 @@
 void TAddParamState::GetInfo(const TProjectInfo& record)
 {
     Copy = record;
-    Controls.ProjName = Copy.Name;
+    Controls.ProjName = ShownProjectName(Copy);
     Controls.FogCheck = Copy.Fog;
     Controls.VibroCheck = Copy.Vibro;
     Controls.ATempMinEdit = Copy.ATempMin;
@@ -50,7 +50,10 @@ void TAddParamState::PutInfo(TProjectInfo& record)
 {
     // Built aside and committed whole, so a failing field leaves both copies as they were.
     TProjectInfo next = Copy;
-    next.Name = CutProjectName(Controls.ProjName);
+    // A name left as shown keeps its stored form: the default name stays the same bytes in the
+    // file whatever the language it was shown in.
+    if (Controls.ProjName != ShownProjectName(Copy))
+        next.Name = CutProjectName(Controls.ProjName);
     try {
         rt::utf8ToCp1251(next.Name); // the file keeps the name in Windows-1251
     } catch (const rt::EncodingError& e) {

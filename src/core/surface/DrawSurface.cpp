@@ -23,6 +23,7 @@ void TDrawSurface::InitSurface()
     MinX = MinY = 1;
     PixelWidth = PixelHeight = 5;
     penWidth_ = 1;
+    ShowsGrid = true;
     Extend(100, 100);
 }
 
@@ -151,22 +152,31 @@ void TDrawSurface::DrawBackground(TColor colour)
         ~SaveOnExit() { s.SaveToBack(); }
     } saveOnExit{*this};
     ClearFront();
-    const int32_t height = rt::mul(PixelHeight, Scale);
-    const int32_t width = rt::mul(PixelWidth, Scale);
-    int style = psSolid;
-    int32_t y = 1;
+    if (ShowsGrid)
+        DrawGrid(1, 1, rt::mul(PixelWidth, Scale), rt::mul(PixelHeight, Scale), colour);
+}
+
+void TDrawSurface::DrawGrid(int32_t x0, int32_t y0, int32_t x1, int32_t y1, TColor colour)
+{
+    // Every tenth unit from 1 on, solid and dotted by turns: the lines within the area are those
+    // the whole grid has there.
+    const auto first = [](int32_t from) { return from <= 1 ? 0 : (from - 1 + 9) / 10; };
+    int32_t k = first(y0);
+    int style = k % 2 == 0 ? psSolid : psDot;
+    int32_t y = rt::add(1, rt::mul(k, 10));
     do {
-        DrawLine(1, y, width, y, style, colour);
+        DrawLine(x0, y, x1, y, style, colour);
         style = style == psSolid ? psDot : psSolid;
         y = rt::add(y, 10);
-    } while (y < height);
-    style = psSolid;
-    int32_t x = 1;
+    } while (y < y1);
+    k = first(x0);
+    style = k % 2 == 0 ? psSolid : psDot;
+    int32_t x = rt::add(1, rt::mul(k, 10));
     do {
-        DrawLine(x, 1, x, height, style, colour);
+        DrawLine(x, y0, x, y1, style, colour);
         style = style == psSolid ? psDot : psSolid;
         x = rt::add(x, 10);
-    } while (x < width);
+    } while (x < x1);
 }
 
 void TDrawSurface::RedrawWithRestart(const std::function<void()>& pass)

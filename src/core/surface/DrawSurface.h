@@ -67,6 +67,8 @@ struct TDrawSurface {
     // While set, the primitives draw on this painter in plan units and leave the bitmaps and the
     // extent alone: the same DrawAll calls then give a vector picture for documents.
     QPainter* Vector = nullptr;
+    // Off for pictures of the plan alone: the background stays white.
+    bool ShowsGrid = true;
 
     // A fresh 110-pixel surface at 1:1 that keeps the whole extent.
     void InitSurface();
@@ -112,7 +114,11 @@ struct TDrawSurface {
     void ClearFront();
     void ClearBack();
     void Present();
+    // Clears the front and draws the grid over the whole extent, unless ShowsGrid is off; the
+    // back keeps the result.
     void DrawBackground(TColor colour);
+    // The grid's lines within the area x0..x1, y0..y1 (plan units).
+    void DrawGrid(int32_t x0, int32_t y0, int32_t x1, int32_t y1, TColor colour);
 
     // Runs a full redraw pass; if the surface grew during it (growth clears both bitmaps),
     // runs it once more so nothing drawn before the growth is lost.

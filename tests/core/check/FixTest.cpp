@@ -95,6 +95,15 @@ const TFixCase FixCases[] = {
          return p;
      },
      TFindingKind::WallGap},
+    // Neither side reaches the corner: the nearest points are the two ends, off both lines.
+    {"CloseCornerNeitherSideReaches",
+     [] {
+         TPlan p = RoomWithDoor(true);
+         p.Records[1] = TPlan().Strip(kindWall, {500, 100}, {500, 480});
+         p.Records[2] = TPlan().Strip(kindWall, {480, 500}, {340, 500});
+         return p;
+     },
+     TFindingKind::WallGap},
     {"DropDuplicate",
      [] {
          TPlan p = RoomWithDoor(true);
@@ -125,6 +134,23 @@ TEST_P(FixCases_, IsOneUndoStepThatRemovesItsFinding)
     EXPECT_FALSE(document->CanUndo());
     EXPECT_EQ(Records(*document), before);
     EXPECT_TRUE(HasKind(CheckPlan(*document), GetParam().Kind));
+}
+
+// A fix moves strip ends along the strips: every wall stays a rectangle.
+TEST_P(FixCases_, KeepsEveryStripARectangle)
+{
+    const auto document = DocumentOf(GetParam().Build());
+    const std::vector<TFinding> findings = CheckPlan(*document);
+    ASSERT_FALSE(findings.empty());
+    ASSERT_TRUE(ApplyFix(*document, findings[0]));
+    document->WallList.ForEach([](const TWall1& w) {
+        const auto& c = w.Corners;
+        const int32_t sx = c[1].X - c[0].X, sy = c[1].Y - c[0].Y; // side 1-2
+        const int32_t ex = c[3].X - c[0].X, ey = c[3].Y - c[0].Y; // end 1-4
+        EXPECT_EQ(c[2].X - c[3].X, sx) << "wall " << w.Number;
+        EXPECT_EQ(c[2].Y - c[3].Y, sy) << "wall " << w.Number;
+        EXPECT_EQ(sx * ex + sy * ey, 0) << "wall " << w.Number;
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(Fixes, FixCases_, testing::ValuesIn(FixCases),

@@ -75,6 +75,38 @@ const TCheckCase Cases[] = {
      {{TFindingKind::WallGap, {{kindWall, 2}, {kindWall, 3}}}}},
     {"SideEndsWithinJoin", [](TPlan& p) { RoomWithShortSide(p, 10); }, {}},
     {"SideEndsFarAway", [](TPlan& p) { RoomWithShortSide(p, 60); }, {}},
+    // The top side runs 10 past the right one: its midline goes on 15 beyond the corner, where
+    // the network already joins the two. No room is open there.
+    {"CornerOverhangsByTen",
+     [](TPlan& p) {
+         p.Strip(kindWall, {100, 70}, {500, 70});
+         p.Strip(kindWall, {490, 70}, {490, 370});
+     },
+     {}},
+    // A side that crosses another and runs on 15 beyond it.
+    {"SideRunsOnPastACrossing",
+     [](TPlan& p) {
+         p.Strip(kindWall, {100, 100}, {500, 100});
+         p.Strip(kindWall, {300, 80}, {300, 400});
+     },
+     {}},
+    // Both sides stop short of their corner.
+    {"CornerNeitherSideReaches",
+     [](TPlan& p) {
+         p.Strip(kindWall, {100, 100}, {500, 100});
+         p.Strip(kindWall, {500, 100}, {500, 480});
+         p.Strip(kindWall, {480, 500}, {100, 500});
+         p.Strip(kindWall, {100, 500}, {100, 100});
+     },
+     {{TFindingKind::WallGap, {{kindWall, 2}, {kindWall, 3}}}}},
+    // Bodies that overlap end to end, but the midlines of a thin and a thick wall lie 15 apart:
+    // the network leaves the line open.
+    {"ThinWallEndsOnThickOne",
+     [](TPlan& p) {
+         p.Strip(kindWall, {100, 70}, {300, 70});
+         p.Strip(kindWall, {300, 70}, {500, 70}, 40);
+     },
+     {{TFindingKind::WallGap, {{kindWall, 1}, {kindWall, 2}}}}},
     {"ObjectInOpenRoom",
      [](TPlan& p) {
          p.Strip(kindWall, {100, 100}, {500, 100});

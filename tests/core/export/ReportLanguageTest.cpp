@@ -86,9 +86,11 @@ INSTANTIATE_TEST_SUITE_P(
     Forms, ReportLanguageTest,
     testing::Values(
         FormCase{"pdf",
-                 {"Отчет о результатах анализа", "Вероятность ложного срабатывания", "План с отметками слабых мест"},
+                 {"Отчет о результатах анализа", "Вероятность ложного срабатывания", "План с отметками слабых мест",
+                  "Отметка слабого", "Блок управления"},
                  {"Analysis results report", "Strength of the whole security system", "False-alarm probability",
-                  "Plan with the weak points marked", "Scale 1:", "Bill of materials"}},
+                  "Plan with the weak points marked", "Scale 1:", "Bill of materials", "Weak-point mark",
+                  "Control unit"}},
         FormCase{"text",
                  {"Прочность всей системы охраны вцелом", "Спецификация оборудования", "Итого"},
                  {"Strength of the whole security system", "Cost of the security devices used in the system",
@@ -98,5 +100,30 @@ INSTANTIATE_TEST_SUITE_P(
                  {"Type;Code;Model;Quantity;Price, c.u.;Amount, c.u.\r\n", "\r\nTotal;"},
                  false}),
     [](const auto& info) { return std::string(info.param.form); });
+
+// The plan's scale is a usual one and does not follow the length of the words above it.
+TEST(ReportPlanScale, SameInBothLanguages)
+{
+    EnsureApplication();
+    const QByteArray russianPdf = ReportPdf(RoomReport());
+    QByteArray englishPdf;
+    {
+        TEnglish language;
+        englishPdf = ReportPdf(RoomReport());
+    }
+    if (qEnvironmentVariableIsSet("KVARSEL_SHOTS"))
+        for (const auto& [name, pdf] : {std::pair{"report-ru.pdf", russianPdf}, std::pair{"report-en.pdf", englishPdf}}) {
+            QFile file(qEnvironmentVariable("KVARSEL_SHOTS") + "/" + name);
+            EXPECT_TRUE(file.open(QIODevice::WriteOnly) && file.write(pdf) == pdf.size());
+        }
+    const QString russian = PdfText(russianPdf), english = PdfText(englishPdf);
+    const QRegularExpressionMatch r = QRegularExpression("Масштаб 1:(\\d+) 0 (\\d+) м").match(russian);
+    const QRegularExpressionMatch e = QRegularExpression("Scale 1:(\\d+) 0 (\\d+) m").match(english);
+    ASSERT_TRUE(r.hasMatch()) << russian.toStdString();
+    ASSERT_TRUE(e.hasMatch()) << english.toStdString();
+    EXPECT_EQ(r.captured(1), e.captured(1));
+    EXPECT_EQ(r.captured(1), "200");
+    EXPECT_EQ(r.captured(2), e.captured(2));
+}
 
 } // namespace

@@ -2,6 +2,7 @@
 // the plan's own file, an Open that fails and changes nothing, the recent files, undo in edit
 // mode only, and Escape.
 #include "app/ScriptedUi.h"
+#include "core/English.h"
 #include "core/editor/EditorTestSupport.h"
 #include "core/project/ProjectFiles.h"
 
@@ -130,6 +131,51 @@ TEST_F(PlanCommandsTest, SaveUsesThePlansFile)
     LoadProject(back, file);
     EXPECT_EQ(back.DoorList.Size(), 1u);
 }
+
+// A save that fails names the file and the cause; the close it was for does not happen, and the
+// plan stays as it was, unsaved.
+TEST_F(PlanCommandsTest, FailedSaveNamesTheFileAndKeepsThePlan)
+{
+    Change();
+    ui.Answers = {Answer::Yes};
+    ui.SaveNames = {dir.path("no/such/plan.skv")};
+    EXPECT_FALSE(CloseQueryCommand());
+    EXPECT_EQ(ui.Errors,
+              std::vector<std::string>{"Не удалось сохранить «plan.skv»: папка не найдена (File not found)"});
+    EXPECT_TRUE(Plan().IsModified());
+    EXPECT_TRUE(Plan().FileName.empty());
+    EXPECT_EQ(Plan().WallList.Size(), 1u);
+    EXPECT_TRUE(RecentFiles().empty());
+}
+
+struct SaveFailureCase {
+    const char* Error;
+    const char* Russian;
+    const char* English;
+};
+
+class SaveFailureWords : public testing::TestWithParam<SaveFailureCase> {};
+
+TEST_P(SaveFailureWords, NameTheFileAndTheCauseInTheInterfaceLanguage)
+{
+    const SaveFailureCase& c = GetParam();
+    EXPECT_EQ(SaveFailureText("/plans/ro/plan.skv", c.Error), c.Russian);
+    TEnglish language;
+    EXPECT_EQ(SaveFailureText("/plans/ro/plan.skv", c.Error), c.English);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Errors, SaveFailureWords,
+    testing::Values(
+        // A read-only folder.
+        SaveFailureCase{"File access denied",
+                        "Не удалось сохранить «plan.skv»: нет права записи в папку или файл (File access denied)",
+                        "Could not save “plan.skv”: no permission to write to the folder or the file (File access denied)"},
+        SaveFailureCase{"Disk full", "Не удалось сохранить «plan.skv»: диск заполнен (Disk full)",
+                        "Could not save “plan.skv”: the disk is full (Disk full)"},
+        // What is wrong with the plan itself is told as it is.
+        SaveFailureCase{"Range check error", "Не удалось сохранить «plan.skv»: Range check error",
+                        "Could not save “plan.skv”: Range check error"}));
 
 // A good Open replaces the plan and starts a fresh history; the file joins the recent files.
 TEST_F(PlanCommandsTest, OpenStartsAFreshHistory)
