@@ -10,6 +10,7 @@
 #include "shell/PlanCheckCommands.h"
 #include "editor/DetectionZones.h"
 #include "shell/ProjectCommands.h"
+#include "shell/UnderlayCommands.h"
 
 TMainCommands ProgramCommands()
 {
@@ -22,6 +23,15 @@ TMainCommands ProgramCommands()
     c.ExportReport = ExportReportCommand;
     c.PrintReport = PrintReportCommand;
     c.ExportPlan = ExportPlanCommand;
+    c.LoadUnderlay = LoadUnderlayCommand;
+    c.CalibrateUnderlay = CalibrateUnderlayCommand;
+    c.PlaceUnderlay = PlaceUnderlayCommand;
+    c.StraightenUnderlay = StraightenUnderlayCommand;
+    c.UnderlaySheetScale = UnderlaySheetScaleCommand;
+    c.UnderlayOpacity = UnderlayOpacityCommand;
+    c.LockUnderlay = LockUnderlayCommand;
+    c.RemoveUnderlay = RemoveUnderlayCommand;
+    c.ShowUnderlay = ShowUnderlayCommand;
     c.Undo = UndoCommand;
     c.Redo = RedoCommand;
     c.Escape = EscapeCommand;

@@ -14,6 +14,7 @@
 #include <QTimer>
 
 #include <optional>
+#include <vector>
 
 class QAbstractButton;
 class QAction;
@@ -93,6 +94,10 @@ private:
     QMenu* viewMenu_ = nullptr; // the zoom commands, enabled with the scale buttons
     QAction* showProgress_ = nullptr;
     QAction* detectionZones_ = nullptr;
+    QMenu* underlayMenu_ = nullptr;
+    QAction* showUnderlay_ = nullptr;
+    QAction* lockUnderlay_ = nullptr;
+    std::vector<QAction*> underlayActions_; // enabled while the plan has an underlay
     QPointer<TPlanCheckDock> planCheck_;
     QToolBar* toolBar1_ = nullptr;
     QToolBar* toolBar2_ = nullptr;

@@ -3,10 +3,12 @@
 #include "document/PlanDocument.h"
 #include "document/PlanFrame.h"
 #include "editor/DetectionZones.h"
+#include "editor/UnderlayClicks.h"
 #include "model/QuadGeometry.h"
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 struct TBandRect {
     int32_t X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
@@ -27,6 +29,10 @@ struct TEditor {
     TDetectionZones Zones;
     // The canvas's last picture, so that an edit paints again only what it changed.
     TPlanFrame Frame;
+    // The underlay's calibration step collecting clicks, if any.
+    TUnderlayClicks UnderlayClicks;
+    // The underlay the surface's back holds, to know when the back must be drawn again.
+    std::optional<TUnderlay> BackUnderlay;
 
     TSnap Snap() const { return CtrlHeld ? TSnap::Free : TSnap::Grid; }
 };

@@ -11,6 +11,7 @@
 #include "editor/StatusLine.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -57,6 +58,11 @@ int32_t checkedAbs(int32_t v) { return v < 0 ? rt::sub(0, v) : v; }
 void MouseDown(TMouseButton button, int32_t x, int32_t y)
 {
     Editor.PressStep = nullptr;
+    if (button == TMouseButton::Left && UnderlayClick(x, y)) {
+        Editor.UnderlayClicks.Pressed = true;
+        RedrawAll();
+        return;
+    }
     if (SelectForm.EditToolDown())
         EditPress(button, x, y);
     // Placing hands back to the edit tool and releases the placing tool, so this places at
@@ -80,11 +86,15 @@ void MouseMove(int32_t x, int32_t y)
         }
         RedrawAll();
     }
-    SetStateLineText(TextAt(x, y));
+    const std::string instruction = UnderlayStepInstruction();
+    SetStateLineText(instruction.empty() ? TextAt(x, y) : instruction);
 }
 
 void MouseUp(TMouseButton button, int32_t x, int32_t y)
 {
+    // The press was a point for the underlay's calibration, not an edit.
+    if (std::exchange(Editor.UnderlayClicks.Pressed, false))
+        return;
     ForEachListOrderA(Plan(), [](auto& list) {
         list.EndDrag();
         list.RecomputeSelected();

@@ -40,10 +40,12 @@ void WriteFileBytes(const std::string& path, const QByteArray& bytes)
     file.close();
 }
 
-void ExportPlan(const TPlanDocument& plan, TPlanFormat format, const std::string& path, uint8_t pngScale)
+void ExportPlan(const TPlanDocument& plan, TPlanFormat format, const std::string& path, uint8_t pngScale,
+                bool withUnderlay)
 {
-    WriteFileBytes(path, format == TPlanFormat::Png ? PngBytes(PlanBitmap(plan, pngScale))
-                                                    : PlanSvg(plan, ShownProjectName(plan.Project)));
+    const TUnderlay* underlay = withUnderlay && plan.Underlay ? &*plan.Underlay : nullptr;
+    WriteFileBytes(path, format == TPlanFormat::Png ? PngBytes(PlanBitmap(plan, pngScale, underlay))
+                                                    : PlanSvg(plan, ShownProjectName(plan.Project), underlay));
 }
 
 void ExportReport(const TReportData& report, TReportFormat format, const std::string& path)

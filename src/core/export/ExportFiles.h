@@ -15,8 +15,9 @@ enum class TReportFormat { Pdf, Csv };
 std::optional<TPlanFormat> PlanFormatOf(const std::string& path);
 std::optional<TReportFormat> ReportFormatOf(const std::string& path);
 
-// A PNG is drawn at pngScale (1, 2 or 4).
-void ExportPlan(const TPlanDocument& plan, TPlanFormat format, const std::string& path, uint8_t pngScale);
+// A PNG is drawn at pngScale (1, 2 or 4); withUnderlay draws the plan's underlay, if any, under it.
+void ExportPlan(const TPlanDocument& plan, TPlanFormat format, const std::string& path, uint8_t pngScale,
+                bool withUnderlay = false);
 // The whole report as PDF, or its bill of materials as CSV.
 void ExportReport(const TReportData& report, TReportFormat format, const std::string& path);
 

@@ -3,6 +3,7 @@
 #include "document/PlanPicture.h"
 #include "export/PlanVector.h"
 #include "surface/DrawSurface.h"
+#include "underlay/UnderlayDrawing.h"
 
 #include <QBuffer>
 #include <QPainter>
@@ -27,11 +28,15 @@ private:
 
 } // namespace
 
-QImage PlanBitmap(const TPlanLists& plan, uint8_t scale)
+QImage PlanBitmap(const TPlanLists& plan, uint8_t scale, const TUnderlay* underlay)
 {
     TSurfaceSwap swap;
     DrawSurface.InitSurface();
     DrawSurface.SetScale(scale);
+    if (underlay) {
+        DrawSurface.UnderGrid = [underlay] { DrawUnderlay(*underlay); };
+        ExtendToUnderlay(*underlay);
+    }
     return WholePlanPicture(plan);
 }
 
@@ -45,7 +50,7 @@ QByteArray PngBytes(const QImage& image)
     return bytes;
 }
 
-QByteArray PlanSvg(const TPlanLists& plan, const std::string& title)
+QByteArray PlanSvg(const TPlanLists& plan, const std::string& title, const TUnderlay* underlay)
 {
     const QPicture picture = PlanVectorPicture(plan);
     const QRectF area = PlanArea(picture);
@@ -57,6 +62,13 @@ QByteArray PlanSvg(const TPlanLists& plan, const std::string& title)
     svg.setSize(area.size().toSize());
     svg.setViewBox(area);
     QPainter p(&svg);
+    if (underlay) {
+        const QTransform planUnits = p.transform();
+        DrawSurface.Vector = &p;
+        DrawUnderlay(*underlay);
+        DrawSurface.Vector = nullptr;
+        p.setTransform(planUnits);
+    }
     DrawInPlanUnits(p, picture);
     p.end();
     return bytes;

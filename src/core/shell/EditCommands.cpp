@@ -3,6 +3,7 @@
 #include "editor/Editor.h"
 #include "editor/EditorActions.h"
 #include "editor/SForm.h"
+#include "editor/UnderlayClicks.h"
 #include "platform/Translate.h"
 #include "shell/DisplayModes.h"
 #include "shell/MainForm.h"
@@ -55,6 +56,10 @@ void EscapeCommand()
 {
     if (WaveDisplayRunning(MainForm1)) {
         EditModeCommand();
+        return;
+    }
+    if (UnderlayStepInProgress() != TUnderlayStepKind::None) {
+        CancelUnderlayStep();
         return;
     }
     if (SelectForm.DownPlacingKind() != 0) {

@@ -76,7 +76,16 @@ void ExportPlanCommand()
             return;
         scale = scales[*chosen];
     }
+    bool withUnderlay = false;
+    if (Plan().Underlay) {
+        const std::optional<int> chosen =
+            Ui().AskChoice(Translate("ExportCommands", "Подложка"), Translate("ExportCommands", "Рисунок плана:"),
+                           {Translate("ExportCommands", "без подложки"), Translate("ExportCommands", "с подложкой")}, 0);
+        if (!chosen)
+            return;
+        withUnderlay = *chosen == 1;
+    }
     ApplyPages();
     UnselectAllAndRedraw();
-    WriteTelling(*name, [&] { ExportPlan(Plan(), format, *name, scale); });
+    WriteTelling(*name, [&] { ExportPlan(Plan(), format, *name, scale, withUnderlay); });
 }

@@ -15,6 +15,7 @@ void TDrawSurface::InitSurface()
     Window = QRect(0, 0, 5, 5);
     FollowsExtent = true;
     BackPass = {};
+    UnderGrid = {};
     limit_ = QRect();
     FrontBitmap = QImage(5, 5, QImage::Format_RGB32);
     BackBitmap = QImage(5, 5, QImage::Format_RGB32);
@@ -151,6 +152,8 @@ void TDrawSurface::DrawBackground(TColor colour)
         ~SaveOnExit() { s.SaveToBack(); }
     } saveOnExit{*this};
     ClearFront();
+    if (UnderGrid)
+        UnderGrid();
     const int32_t height = rt::mul(PixelHeight, Scale);
     const int32_t width = rt::mul(PixelWidth, Scale);
     int style = psSolid;
