@@ -11,6 +11,7 @@
 #include "shell/UnderlayCommands.h"
 
 #include <QFile>
+#include <QUndoStack>
 
 namespace {
 
