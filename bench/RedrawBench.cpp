@@ -1,5 +1,6 @@
 // The canvas's drawing on office floors of 40, 196 and 1,225 rooms: memory after loading, a full
-// redraw of a 1280 × 800 window, one drag step of a single wall and one wave tick.
+// redraw of a 1280 × 800 window, one drag step of a single wall and one wave tick; on 1,225 rooms
+// also with an A1 PDF page under the plan.
 #include "PlanGenerator.h"
 
 #include "document/PlanPicture.h"
@@ -7,12 +8,17 @@
 #include "editor/EditorActions.h"
 #include "editor/SForm.h"
 #include "surface/DrawSurface.h"
+#include "underlay/Calibration.h"
+#include "underlay/SourceReader.h"
 #include "waves/Animation.h"
 #include "waves/WaveQuery.h"
 #include "waves/Waves.h"
 
 #include <benchmark/benchmark.h>
 
+#include <QBuffer>
+#include <QPainter>
+#include <QPdfWriter>
 #include <QRect>
 
 #include <fstream>
@@ -30,15 +36,44 @@ double residentMegabytes()
     return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
-// The editor's plan: an office floor, nothing selected, the surface at 1:1 as after opening.
-// Returns the visible window: 1280 × 800 pixels around the middle of the floor.
-QRect LoadOffice(int rooms)
+// An A1 sheet drawn as an architect's PDF: a grid of rooms in thin lines.
+const TUnderlaySource& A1Sheet()
+{
+    static const TUnderlaySource sheet = [] {
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter writer(&buffer);
+        writer.setPageSize(QPageSize(QPageSize::A1));
+        writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+        writer.setResolution(72);
+        QPainter p(&writer);
+        p.setPen(QPen(Qt::black, 0.5));
+        for (int x = 0; x < 2384; x += 30)
+            p.drawLine(x, 0, x, 1684);
+        for (int y = 0; y < 1684; y += 24)
+            p.drawLine(0, y, 2384, y);
+        p.end();
+        return DecodeUnderlaySource(bytes, TUnderlayKind::PdfPage, "a1.pdf", 0);
+    }();
+    return sheet;
+}
+
+// The editor's plan: an office floor, nothing selected, the surface at 1:1 as after opening;
+// with underlay, an A1 sheet lies under the whole floor. Returns the visible window: 1280 × 800
+// pixels around the middle of the floor.
+QRect LoadOffice(int rooms, bool underlay = false)
 {
     SelectForm.FormCreate();
     Editor = {};
     WaveList.Waves.clear();
     DrawSurface.InitSurface();
     const int32_t extent = PutOfficeFloor(Plan(), rooms);
+    if (underlay) {
+        TUnderlay u = NewUnderlay(A1Sheet());
+        u.ToPlan = QTransform::fromScale(double(extent) / A1Sheet().Size.width(), double(extent) / A1Sheet().Size.width());
+        Plan().Underlay = u;
+    }
     const QRect window(std::max(0, extent / 2 - WindowWidth / 2), std::max(0, extent / 2 - WindowHeight / 2),
                        WindowWidth, WindowHeight);
     DrawSurface.ShowWindow(window);
@@ -56,7 +91,7 @@ void MemoryAfterLoading(benchmark::State& state)
 {
     for (auto _ : state) {
         Editor = {};
-        LoadOffice(static_cast<int>(state.range(0)));
+        LoadOffice(static_cast<int>(state.range(0)), state.range(1) != 0);
     }
     state.counters["rss_MB"] = residentMegabytes();
     state.counters["surface_MB"] = surfaceMegabytes();
@@ -64,9 +99,14 @@ void MemoryAfterLoading(benchmark::State& state)
 
 void FullVisibleRedraw(benchmark::State& state)
 {
-    LoadOffice(static_cast<int>(state.range(0)));
+    LoadOffice(static_cast<int>(state.range(0)), state.range(1) != 0);
     for (auto _ : state) {
-        Editor.Frame.Forget(); // the whole window, as after a scroll or a zoom
+        // The whole window, as after a scroll or a zoom; the back (with the underlay) too.
+        if (state.range(1) != 0) {
+            DrawSurface.ClearBack();
+            DrawSurface.DrawBackground(GridColour);
+        }
+        Editor.Frame.Forget();
         RedrawAll();
     }
     state.counters["surface_MB"] = surfaceMegabytes();
@@ -75,7 +115,7 @@ void FullVisibleRedraw(benchmark::State& state)
 // A wall in the middle of the floor is pressed and dragged one grid step to and fro.
 void DragStepOfWall(benchmark::State& state)
 {
-    const QRect window = LoadOffice(static_cast<int>(state.range(0)));
+    const QRect window = LoadOffice(static_cast<int>(state.range(0)), state.range(1) != 0);
     const TPlanPoint at{window.center().x(), window.center().y()};
     const auto* wall = [&]() -> const TWall1* {
         const TWall1* found = nullptr;
@@ -122,9 +162,16 @@ void WaveTick(benchmark::State& state)
 }
 
 // Memory first, before the other runs have touched the heap.
-BENCHMARK(MemoryAfterLoading)->Arg(40)->Arg(196)->Arg(1225)->Iterations(2)->Unit(benchmark::kMillisecond);
-BENCHMARK(FullVisibleRedraw)->Arg(40)->Arg(196)->Arg(1225)->Unit(benchmark::kMillisecond);
-BENCHMARK(DragStepOfWall)->Arg(40)->Arg(196)->Arg(1225)->Unit(benchmark::kMillisecond);
+// The second argument is 1 with the A1 underlay.
+BENCHMARK(MemoryAfterLoading)
+    ->Args({40, 0})
+    ->Args({196, 0})
+    ->Args({1225, 0})
+    ->Args({1225, 1})
+    ->Iterations(2)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(FullVisibleRedraw)->Args({40, 0})->Args({196, 0})->Args({1225, 0})->Args({1225, 1})->Unit(benchmark::kMillisecond);
+BENCHMARK(DragStepOfWall)->Args({40, 0})->Args({196, 0})->Args({1225, 0})->Args({1225, 1})->Unit(benchmark::kMillisecond);
 // On 1,225 rooms the emission alone (every wave point asks every element for its obstacle) takes
 // minutes, so the tick is measured on the two smaller floors.
 BENCHMARK(WaveTick)->Arg(40)->Arg(196)->Unit(benchmark::kMillisecond);

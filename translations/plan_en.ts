@@ -533,6 +533,37 @@ to the protected objects&apos; cost</translation>
     </message>
 </context>
 <context>
+    <name>Underlay</name>
+    <message>
+        <source>Изображение слишком велико: %1 × %2 пикселей (не более %3 мегапикселей)</source>
+        <translation>The picture is too large: %1 × %2 pixels (at most %3 megapixels)</translation>
+    </message>
+    <message>
+        <source>В документе PDF нет страницы %1: страниц в нём %2</source>
+        <translation>The PDF document has no page %1: it has %2 pages</translation>
+    </message>
+    <message>
+        <source>Не удалось открыть файл «%1»</source>
+        <translation>Could not open the file “%1”</translation>
+    </message>
+    <message>
+        <source>Файл подложки больше %1 МБ</source>
+        <translation>The underlay file is larger than %1 MB</translation>
+    </message>
+    <message>
+        <source>Подложка в файле повреждена</source>
+        <translation>The underlay in the file is damaged</translation>
+    </message>
+    <message>
+        <source>Подложка записана в версии %1, которую эта программа не читает</source>
+        <translation>The underlay is stored in version %1, which this program cannot read</translation>
+    </message>
+    <message>
+        <source>Подложка в файле повреждена: %1</source>
+        <translation>The underlay in the file is damaged: %1</translation>
+    </message>
+</context>
+<context>
     <name>Units</name>
     <message>
         <source>м</source>

@@ -23,6 +23,10 @@
         <source>2000 г.  Автор: группа Kvarsel</source>
         <translation>2000  Author: the Kvarsel group</translation>
     </message>
+    <message>
+        <source>Лицензия: GNU GPL 3.0 или новее</source>
+        <translation>Licence: GNU GPL 3.0 or later</translation>
+    </message>
 </context>
 <context>
     <name>Analysis</name>
@@ -168,6 +172,22 @@ between sensors (m)</translation>
     <message>
         <source>с сеткой</source>
         <translation>with the grid</translation>
+    </message>
+    <message>
+        <source>Подложка</source>
+        <translation>Underlay</translation>
+    </message>
+    <message>
+        <source>Рисунок плана:</source>
+        <translation>Plan picture:</translation>
+    </message>
+    <message>
+        <source>без подложки</source>
+        <translation>without the underlay</translation>
+    </message>
+    <message>
+        <source>с подложкой</source>
+        <translation>with the underlay</translation>
     </message>
 </context>
 <context>
@@ -1016,6 +1036,78 @@ the system&apos;s strength</translation>
         <source>После размещения инструмент не сменяется редактированием до Escape</source>
         <translation>After a placement the tool stays chosen until Escape</translation>
     </message>
+    <message>
+        <source>Подложка</source>
+        <translation>Underlay</translation>
+    </message>
+    <message>
+        <source>Загрузить…</source>
+        <translation>Load…</translation>
+    </message>
+    <message>
+        <source>Положить под план рисунок или страницу PDF</source>
+        <translation>Put a picture or a PDF page under the plan</translation>
+    </message>
+    <message>
+        <source>Калибровать по двум точкам</source>
+        <translation>Calibrate by two points</translation>
+    </message>
+    <message>
+        <source>Указать две точки подложки и расстояние между ними</source>
+        <translation>Click two points of the underlay and type their distance</translation>
+    </message>
+    <message>
+        <source>Совместить с сеткой</source>
+        <translation>Align with the grid</translation>
+    </message>
+    <message>
+        <source>Перенести точку подложки в узел сетки</source>
+        <translation>Move a point of the underlay to a grid node</translation>
+    </message>
+    <message>
+        <source>Выровнять по стене</source>
+        <translation>Straighten along a wall</translation>
+    </message>
+    <message>
+        <source>Повернуть подложку по двум точкам вдоль стены</source>
+        <translation>Turn the underlay by two points along a wall</translation>
+    </message>
+    <message>
+        <source>Масштаб листа…</source>
+        <translation>Sheet scale…</translation>
+    </message>
+    <message>
+        <source>Масштаб страницы PDF: 1:50, 1:100 или 1:200</source>
+        <translation>Scale of the PDF page: 1:50, 1:100 or 1:200</translation>
+    </message>
+    <message>
+        <source>Прозрачность…</source>
+        <translation>Opacity…</translation>
+    </message>
+    <message>
+        <source>Непрозрачность подложки в процентах</source>
+        <translation>Opacity of the underlay in percent</translation>
+    </message>
+    <message>
+        <source>Закрепить подложку</source>
+        <translation>Lock the underlay</translation>
+    </message>
+    <message>
+        <source>Запретить калибровку подложки</source>
+        <translation>Forbid calibrating the underlay</translation>
+    </message>
+    <message>
+        <source>Удалить</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>Убрать подложку из плана</source>
+        <translation>Take the underlay away from the plan</translation>
+    </message>
+    <message>
+        <source>Показать или скрыть подложку</source>
+        <translation>Show or hide the underlay</translation>
+    </message>
 </context>
 <context>
     <name>TPlanCheckDock</name>
@@ -1055,6 +1147,73 @@ the system&apos;s strength</translation>
     </message>
 </context>
 <context>
+    <name>Underlay</name>
+    <message>
+        <source>У плана нет подложки: загрузите её через «Файл → Подложка»</source>
+        <translation>The plan has no underlay: load one with “File → Underlay”</translation>
+    </message>
+    <message>
+        <source>Страница PDF</source>
+        <translation>PDF page</translation>
+    </message>
+    <message>
+        <source>Страница для подложки:</source>
+        <translation>Page for the underlay:</translation>
+    </message>
+    <message>
+        <source>Подложка закреплена: снимите закрепление, чтобы её калибровать</source>
+        <translation>The underlay is locked: unlock it to calibrate it</translation>
+    </message>
+    <message>
+        <source>Масштаб листа</source>
+        <translation>Sheet scale</translation>
+    </message>
+    <message>
+        <source>Масштаб:</source>
+        <translation>Scale:</translation>
+    </message>
+    <message>
+        <source>Подложка</source>
+        <translation>Underlay</translation>
+    </message>
+    <message>
+        <source>Непрозрачность, %:</source>
+        <translation>Opacity, %:</translation>
+    </message>
+    <message>
+        <source>Калибровка подложки</source>
+        <translation>Underlay calibration</translation>
+    </message>
+    <message>
+        <source>Расстояние между точками, м:</source>
+        <translation>Distance between the points, m:</translation>
+    </message>
+    <message>
+        <source>Подложка: щёлкните вторую точку отрезка известной длины</source>
+        <translation>Underlay: click the second point of the known length</translation>
+    </message>
+    <message>
+        <source>Подложка: щёлкните первую точку отрезка известной длины (Esc — отмена)</source>
+        <translation>Underlay: click the first point of a known length (Esc cancels)</translation>
+    </message>
+    <message>
+        <source>Подложка: щёлкните узел сетки, куда перенести эту точку</source>
+        <translation>Underlay: click the grid node this point goes to</translation>
+    </message>
+    <message>
+        <source>Подложка: щёлкните точку подложки, которую нужно совместить с узлом сетки (Esc — отмена)</source>
+        <translation>Underlay: click the point of the underlay to put on a grid node (Esc cancels)</translation>
+    </message>
+    <message>
+        <source>Подложка: щёлкните вторую точку вдоль стены</source>
+        <translation>Underlay: click the second point along the wall</translation>
+    </message>
+    <message>
+        <source>Подложка: щёлкните две точки вдоль стены, которая должна быть горизонтальной или вертикальной (Esc — отмена)</source>
+        <translation>Underlay: click two points along a wall that should be horizontal or vertical (Esc cancels)</translation>
+    </message>
+</context>
+<context>
     <name>UndoStep</name>
     <message>
         <source>параметры проекта</source>
@@ -1091,6 +1250,42 @@ the system&apos;s strength</translation>
     <message>
         <source>контур помещения</source>
         <translation>room outline</translation>
+    </message>
+    <message>
+        <source>загрузка подложки</source>
+        <translation>loading the underlay</translation>
+    </message>
+    <message>
+        <source>масштаб подложки</source>
+        <translation>underlay scale</translation>
+    </message>
+    <message>
+        <source>прозрачность подложки</source>
+        <translation>underlay opacity</translation>
+    </message>
+    <message>
+        <source>показ подложки</source>
+        <translation>showing the underlay</translation>
+    </message>
+    <message>
+        <source>скрытие подложки</source>
+        <translation>hiding the underlay</translation>
+    </message>
+    <message>
+        <source>закрепление подложки</source>
+        <translation>locking the underlay</translation>
+    </message>
+    <message>
+        <source>открепление подложки</source>
+        <translation>unlocking the underlay</translation>
+    </message>
+    <message>
+        <source>перемещение подложки</source>
+        <translation>moving the underlay</translation>
+    </message>
+    <message>
+        <source>выравнивание подложки</source>
+        <translation>straightening the underlay</translation>
     </message>
 </context>
 <context>

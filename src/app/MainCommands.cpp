@@ -11,6 +11,7 @@
 #include "shell/PlanCheckCommands.h"
 #include "editor/DetectionZones.h"
 #include "shell/ProjectCommands.h"
+#include "shell/UnderlayCommands.h"
 
 TMainCommands ProgramCommands()
 {
@@ -23,6 +24,15 @@ TMainCommands ProgramCommands()
     c.ExportReport = ExportReportCommand;
     c.PrintReport = PrintReportCommand;
     c.ExportPlan = ExportPlanCommand;
+    c.LoadUnderlay = LoadUnderlayCommand;
+    c.CalibrateUnderlay = CalibrateUnderlayCommand;
+    c.PlaceUnderlay = PlaceUnderlayCommand;
+    c.StraightenUnderlay = StraightenUnderlayCommand;
+    c.UnderlaySheetScale = UnderlaySheetScaleCommand;
+    c.UnderlayOpacity = UnderlayOpacityCommand;
+    c.LockUnderlay = LockUnderlayCommand;
+    c.RemoveUnderlay = RemoveUnderlayCommand;
+    c.ShowUnderlay = ShowUnderlayCommand;
     c.Undo = UndoCommand;
     c.Redo = RedoCommand;
     c.Escape = EscapeCommand;

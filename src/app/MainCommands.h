@@ -15,6 +15,15 @@ struct TMainCommands {
     void (*ExportReport)() = nullptr;     // "Экспорт отчёта в PDF…"
     void (*PrintReport)() = nullptr;      // "Печать отчёта…"
     void (*ExportPlan)() = nullptr;       // "Экспорт плана…"
+    void (*LoadUnderlay)() = nullptr;     // "Подложка → Загрузить…"
+    void (*CalibrateUnderlay)() = nullptr; // "Подложка → Калибровать по двум точкам"
+    void (*PlaceUnderlay)() = nullptr;    // "Подложка → Совместить с сеткой"
+    void (*StraightenUnderlay)() = nullptr; // "Подложка → Выровнять по стене"
+    void (*UnderlaySheetScale)() = nullptr; // "Подложка → Масштаб листа…"
+    void (*UnderlayOpacity)() = nullptr;  // "Подложка → Прозрачность…"
+    void (*LockUnderlay)() = nullptr;     // "Закрепить подложку", a check item
+    void (*RemoveUnderlay)() = nullptr;   // "Подложка → Удалить"
+    void (*ShowUnderlay)() = nullptr;     // "Вид → Подложка", a check item
     void (*Undo)() = nullptr;             // "Отменить", Ctrl+Z
     void (*Redo)() = nullptr;             // "Повторить", Ctrl+Shift+Z and Ctrl+Y
     void (*Escape)() = nullptr;           // the Escape key

@@ -9,6 +9,7 @@
 #include "document/ProjectInfo.h"
 #include "shell/EditCommands.h"
 #include "shell/RecentFiles.h"
+#include "shell/UnderlayCommands.h"
 #include "editor/DetectionZones.h"
 #include "editor/Editor.h"
 #include "editor/StatusLine.h"
@@ -90,6 +91,10 @@ void TMainForm1::renderPlanState()
     detectionZones_->setChecked(DetectionZonesShown());
     cutOpenings_->setChecked(Editor.Options.CutOpenings);
     keepTool_->setChecked(Editor.Options.KeepTool);
+    for (QAction* a : underlayActions_)
+        a->setEnabled(HasUnderlay());
+    showUnderlay_->setChecked(UnderlayShown());
+    lockUnderlay_->setChecked(UnderlayLocked());
     undoAction_->setText(QString::fromStdString(UndoMenuText()));
     undoAction_->setEnabled(commands_.Undo && UndoAvailable());
     redoAction_->setText(QString::fromStdString(RedoMenuText()));

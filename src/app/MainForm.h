@@ -14,6 +14,7 @@
 #include <QTimer>
 
 #include <optional>
+#include <vector>
 
 class QAbstractButton;
 class QAction;
@@ -95,6 +96,10 @@ private:
     QAction* detectionZones_ = nullptr;
     QAction* cutOpenings_ = nullptr;
     QAction* keepTool_ = nullptr;
+    QMenu* underlayMenu_ = nullptr;
+    QAction* showUnderlay_ = nullptr;
+    QAction* lockUnderlay_ = nullptr;
+    std::vector<QAction*> underlayActions_; // enabled while the plan has an underlay
     QPointer<TPlanCheckDock> planCheck_;
     QToolBar* toolBar1_ = nullptr;
     QToolBar* toolBar2_ = nullptr;

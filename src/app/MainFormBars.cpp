@@ -110,6 +110,29 @@ void TMainForm1::createMenuAndBars()
     addCommand(file, tr("Экспорт плана…"), tr("Сохранить план как рисунок PNG или SVG"), c.ExportPlan)
         ->setObjectName("ExportPlanAction");
     file->addSeparator();
+    underlayMenu_ = file->addMenu(tr("Подложка"));
+    underlayMenu_->setObjectName("UnderlayMenu");
+    addCommand(underlayMenu_, tr("Загрузить…"), tr("Положить под план рисунок или страницу PDF"), c.LoadUnderlay)
+        ->setObjectName("LoadUnderlayAction");
+    underlayActions_ = {
+        addCommand(underlayMenu_, tr("Калибровать по двум точкам"),
+                   tr("Указать две точки подложки и расстояние между ними"), c.CalibrateUnderlay),
+        addCommand(underlayMenu_, tr("Совместить с сеткой"), tr("Перенести точку подложки в узел сетки"),
+                   c.PlaceUnderlay),
+        addCommand(underlayMenu_, tr("Выровнять по стене"), tr("Повернуть подложку по двум точкам вдоль стены"),
+                   c.StraightenUnderlay),
+        addCommand(underlayMenu_, tr("Масштаб листа…"), tr("Масштаб страницы PDF: 1:50, 1:100 или 1:200"),
+                   c.UnderlaySheetScale),
+        addCommand(underlayMenu_, tr("Прозрачность…"), tr("Непрозрачность подложки в процентах"), c.UnderlayOpacity)};
+    lockUnderlay_ = addCommand(underlayMenu_, tr("Закрепить подложку"), tr("Запретить калибровку подложки"),
+                               c.LockUnderlay);
+    lockUnderlay_->setObjectName("LockUnderlayAction");
+    lockUnderlay_->setCheckable(true);
+    underlayActions_.push_back(lockUnderlay_);
+    underlayMenu_->addSeparator();
+    underlayActions_.push_back(
+        addCommand(underlayMenu_, tr("Удалить"), tr("Убрать подложку из плана"), c.RemoveUnderlay));
+    file->addSeparator();
     recentMenu_ = file->addMenu(tr("Последние файлы"));
     recentMenu_->setObjectName("RecentFilesMenu");
     file->addSeparator();
@@ -169,6 +192,11 @@ void TMainForm1::createMenuAndBars()
         if (showForm_)
             showForm_->FitToWindow();
     });
+    viewMenu_->addSeparator();
+    showUnderlay_ = addCommand(viewMenu_, tr("Подложка"), tr("Показать или скрыть подложку"), c.ShowUnderlay);
+    showUnderlay_->setObjectName("ShowUnderlayAction");
+    showUnderlay_->setCheckable(true);
+    underlayActions_.push_back(showUnderlay_);
     viewMenu_->addSeparator();
     addLanguageMenu(viewMenu_);
     QAction* helpAction = addCommand(help, tr("Справка"), tr("Справка"), c.Help);

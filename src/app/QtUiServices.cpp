@@ -113,6 +113,17 @@ void QtUiServices::ShowReport(const ReportTexts& texts)
     dialog.exec();
 }
 
+std::optional<double> QtUiServices::AskNumber(const std::string& caption, const std::string& label, double value,
+                                             double min, double max, int decimals)
+{
+    bool ok = false;
+    const double number = QInputDialog::getDouble(owner(), QString::fromStdString(caption),
+                                                  QString::fromStdString(label), value, min, max, decimals, &ok);
+    if (!ok)
+        return {};
+    return number;
+}
+
 std::optional<int> QtUiServices::AskChoice(const std::string& caption, const std::string& label,
                                            const std::vector<std::string>& items, int current)
 {

@@ -8,15 +8,10 @@
 #include "export/Json.h"
 #include "project/PlanFile.h"
 
-#include <algorithm>
-
 int RunCheck(const TCliArgs& given, std::ostream& out)
 {
     TCliArgs args = given;
-    const auto flag = std::ranges::find(args, std::string("--fix"));
-    const bool fix = flag != args.end();
-    if (fix)
-        args.erase(flag);
+    const bool fix = TakeFlag(args, "--fix");
     const TCliOptions options = ParseOptions(args, {"-o"});
     RequireArgCount(options.Positional, 1, 1);
     if (fix != options.Value("-o").has_value())

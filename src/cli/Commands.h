@@ -14,8 +14,8 @@
 #define KVARSEL_CLI_COMMANDS(X)                                                                     \
     X("catalogue", RunCatalogue, "", "print every model of the built-in detector catalogue as JSON") \
     X("info", RunInfo, "<file.skv>", "print the project parameters and every element as JSON")        \
-    X("render", RunRender, "<file.skv> -o <out.png|out.svg> [--scale 1|2|4] [--analysis]",         \
-      "draw the plan as a PNG picture or an SVG drawing (with the analysis's warning marks)") \
+    X("render", RunRender, "<file.skv> -o <out.png|out.svg> [--scale 1|2|4] [--analysis] [--underlay]", \
+      "draw the plan as a PNG picture or an SVG drawing (with the analysis's warning marks, the underlay)") \
     X("new-example", RunNewExample, "<name> [--rooms R] -o <out.skv>",                              \
       "write a sample plan as a project file (office: a floor of R rooms)") \
     X("waves", RunWaves, "<file.skv> --ticks N [--extent W H] [-o <frame.png>]",                   \
@@ -30,6 +30,9 @@
       "print the share of each target's room that the motion detectors see, as JSON")            \
     X("report", RunReport, "<file.skv> -o <out.pdf|out.csv>",                                       \
       "run the strength analysis; write the report as PDF or its bill of materials as CSV")      \
+    X("underlay", RunUnderlay,                                                                     \
+      "<file.skv> (--set <source> [--page N] | --remove) [--points X1,Y1,X2,Y2 --distance M] [--origin X,Y] -o <out.skv>", \
+      "put a picture or a PDF page under the plan, calibrate or remove it; points in the source's pixels or PDF points") \
     /* end of the table */
 
 #define KVARSEL_CLI_DECLARE(name, run, arguments, summary) int run(const TCliArgs& args, std::ostream& out);

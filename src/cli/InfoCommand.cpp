@@ -4,10 +4,15 @@
 
 #include "export/Json.h"
 #include "export/PlanJson.h"
+#include "export/UnderlayJson.h"
 
 int RunInfo(const TCliArgs& args, std::ostream& out)
 {
     RequireArgCount(args, 1, 1);
-    WriteJson(out, PlanJson(*LoadPlanInput(args[0])));
+    const auto plan = LoadPlanInput(args[0]);
+    QJsonObject json = PlanJson(*plan);
+    if (plan->Underlay)
+        json.insert("underlay", UnderlayJson(*plan->Underlay));
+    WriteJson(out, json);
     return 0;
 }

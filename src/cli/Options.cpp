@@ -1,5 +1,7 @@
 #include "Options.h"
 
+#include <algorithm>
+
 std::optional<std::string> TCliOptions::Value(const std::string& name) const
 {
     const auto it = Values.find(name);
@@ -30,4 +32,13 @@ TCliOptions ParseOptions(const TCliArgs& args, const std::set<std::string>& name
             throw UsageError(word + " given twice");
     }
     return options;
+}
+
+bool TakeFlag(TCliArgs& args, const std::string& name)
+{
+    const auto flag = std::ranges::find(args, name);
+    if (flag == args.end())
+        return false;
+    args.erase(flag);
+    return true;
 }

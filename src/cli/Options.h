@@ -19,3 +19,6 @@ struct TCliOptions {
 // Every word in names takes the next word as its value. An unknown option, an option without
 // its value or an option given twice raises UsageError.
 TCliOptions ParseOptions(const TCliArgs& args, const std::set<std::string>& names);
+
+// Takes a flag (an option without a value) out of the words; true when it was there.
+bool TakeFlag(TCliArgs& args, const std::string& name);

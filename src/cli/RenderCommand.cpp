@@ -8,8 +8,6 @@
 #include "analysis/Pipeline.h"
 #include "export/ExportFiles.h"
 
-#include <algorithm>
-
 namespace {
 
 struct TRenderOptions {
@@ -17,18 +15,19 @@ struct TRenderOptions {
     std::string Output;
     uint8_t Scale = 1;
     bool Analysis = false; // run the strength analysis first, so its warning marks show
+    bool Underlay = false; // draw the plan's underlay under it
 };
+
 
 TRenderOptions ParseRenderOptions(TCliArgs args)
 {
-    const auto flag = std::ranges::find(args, std::string("--analysis"));
-    const bool analysis = flag != args.end();
-    if (analysis)
-        args.erase(flag);
+    const bool analysis = TakeFlag(args, "--analysis");
+    const bool underlay = TakeFlag(args, "--underlay");
     const TCliOptions options = ParseOptions(args, {"-o", "--scale"});
     RequireArgCount(options.Positional, 1, 1);
     TRenderOptions o{options.Positional[0], options.Required("-o")};
     o.Analysis = analysis;
+    o.Underlay = underlay;
     if (const auto scale = options.Value("--scale")) {
         if (*scale != "1" && *scale != "2" && *scale != "4")
             throw UsageError("--scale must be 1, 2 or 4");
@@ -48,6 +47,6 @@ int RunRender(const TCliArgs& args, std::ostream&)
         RunAnalysis(Analysis, *plan, false);
     }
     // Any name but .svg gets a PNG, as it always did (/dev/null too).
-    ExportPlan(*plan, PlanFormatOf(o.Output).value_or(TPlanFormat::Png), o.Output, o.Scale);
+    ExportPlan(*plan, PlanFormatOf(o.Output).value_or(TPlanFormat::Png), o.Output, o.Scale, o.Underlay);
     return 0;
 }

@@ -19,9 +19,9 @@ private slots:
         QTest::newRow("1: emptied") << 1 << 0 << 100 << false;
         QTest::newRow("3: title") << 3 << 2 << 100 << false;
         QTest::newRow("10: last text line") << 10 << 9 << 100 << false;
-        QTest::newRow("11: nothing") << 11 << 9 << 100 << false;
-        QTest::newRow("12: spaces") << 12 << 10 << 100 << false;
-        QTest::newRow("13: fading starts") << 13 << 10 << 100 << true;
+        QTest::newRow("11: licence") << 11 << 10 << 100 << false;
+        QTest::newRow("12: spaces") << 12 << 11 << 100 << false;
+        QTest::newRow("13: fading starts") << 13 << 11 << 100 << true;
     }
 
     void writesTheTextByTheCounter()
@@ -47,8 +47,10 @@ private slots:
             QVERIFY(s.Lines[6].rfind("Email: ", 0) == 0);
             QCOMPARE(s.Lines[8], std::string(""));
         }
-        if (lines == 10)
-            QCOMPARE(s.Lines[9], std::string(27, ' '));
+        if (lines >= 10)
+            QVERIFY(s.Lines[9].find("GPL 3.0") != std::string::npos);
+        if (lines == 11)
+            QCOMPARE(s.Lines[10], std::string(27, ' '));
     }
 
     // Levels 50 (held), 100, 150, 200, 250 (held), 200, 150, 100, 50 (held), 100.

@@ -80,6 +80,13 @@ public:
         Calls << "choice " + q(caption) + " | " + q(label) + " " + QString::number(current);
         return next(Choices, std::optional<int>());
     }
+    std::optional<double> AskNumber(const std::string& caption, const std::string& label, double, double, double,
+                                    int) override
+    {
+        Calls << "number " + q(caption) + " | " + q(label);
+        return next(Numbers, std::optional<double>());
+    }
+    std::deque<std::optional<double>> Numbers;
     // A confirmed print dialog prints to a PDF in memory, kept in Printed.
     bool PrintDocument(const std::string& title, const std::function<void(QPagedPaintDevice&)>& paint) override
     {

@@ -20,7 +20,7 @@ usr=$root/usr
 for f in bin/kvarsel bin/kvarsel-cli "bin/$data_from_bin/SpeedBar.bmp" "bin/$data_from_bin/logo.bmp" \
          "bin/$data_from_bin/kvarsel.ini" "bin/$library_from_bin/libMarsk.so" \
          share/applications/kvarsel.desktop share/icons/hicolor/scalable/apps/kvarsel.svg \
-         share/mime/packages/kvarsel.xml; do
+         share/mime/packages/kvarsel.xml share/doc/kvarsel/copyright; do
   [ -f "$usr/$f" ] || { echo "not installed: $f" >&2; exit 1; }
 done
 [ ! -e "$usr/bin/libMarsk.so" ] || { echo "help library in bin/" >&2; exit 1; }

@@ -3,7 +3,7 @@
 # folders listed before it; analysis and project stand side by side and use neither the other.
 set -euo pipefail
 core="$1/src/core"
-order=(platform surface model detectors document waves analysis project check export editor shell)
+order=(platform surface model detectors underlay document waves analysis project check export editor shell)
 declare -A allowed_extra=(
   # The window's glass-break sensor is looked up in the detector catalogue.
   [model]="detectors/Catalogue.h"

@@ -4,8 +4,10 @@
 // (RecordStep), by comparing the plan with the state the previous step left.
 #include "document/PlanLists.h"
 #include "document/ProjectInfo.h"
+#include "underlay/Underlay.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 class QUndoStack;
@@ -14,6 +16,8 @@ class TPlanDocument : public TPlanLists {
 public:
     TProjectInfo Project;  // the defaults of a new project at first
     std::string FileName;  // the file it was loaded from or last saved to; empty for a new plan
+    // The drawing under the plan; changed through TUnderlayStep, so each change is an undo step.
+    std::optional<TUnderlay> Underlay;
 
     TPlanDocument();
     ~TPlanDocument();

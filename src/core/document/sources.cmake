@@ -4,4 +4,5 @@ list(APPEND CORE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/PlanDocument.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PlanPicture.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PlanFrame.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/UnderlayStep.cpp
 )

@@ -3,6 +3,7 @@
 #include "document/PlanDocument.h"
 #include "document/PlanFrame.h"
 #include "editor/DetectionZones.h"
+#include "editor/UnderlayClicks.h"
 #include "model/QuadGeometry.h"
 
 #include <cstdint>
@@ -43,6 +44,10 @@ struct TEditor {
     TDetectionZones Zones;
     // The canvas's last picture, so that an edit paints again only what it changed.
     TPlanFrame Frame;
+    // The underlay's calibration step collecting clicks, if any.
+    TUnderlayClicks UnderlayClicks;
+    // The underlay the surface's back holds, to know when the back must be drawn again.
+    std::optional<TUnderlay> BackUnderlay;
 
     TEditorOptions Options;
     std::optional<TWallDraw> WallDraw;

@@ -13,6 +13,7 @@
 #include "model/ElementKinds.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -60,6 +61,11 @@ void MouseDown(TMouseButton button, int32_t x, int32_t y)
 {
     Editor.PressStep = nullptr;
     Editor.Ruler.reset();
+    if (button == TMouseButton::Left && UnderlayClick(x, y)) {
+        Editor.UnderlayClicks.Pressed = true;
+        RedrawAll();
+        return;
+    }
     if (SelectForm.EditToolDown())
         EditPress(button, x, y);
     else if (SelectForm.RoomOutlineButton.Down && button == TMouseButton::Left)
@@ -123,11 +129,15 @@ void MouseMove(int32_t x, int32_t y)
             RedrawAll();
     }
     SetMeasureLineText(MeasureText(x, y));
-    SetStateLineText(TextAt(x, y));
+    const std::string instruction = UnderlayStepInstruction();
+    SetStateLineText(instruction.empty() ? TextAt(x, y) : instruction);
 }
 
 void MouseUp(TMouseButton button, int32_t x, int32_t y)
 {
+    // The press was a point for the underlay's calibration, not an edit.
+    if (std::exchange(Editor.UnderlayClicks.Pressed, false))
+        return;
     if (Editor.WallDraw)
         EndWallDraw(x, y);
     ForEachListOrderA(Plan(), [](auto& list) {

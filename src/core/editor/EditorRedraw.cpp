@@ -7,9 +7,37 @@
 #include "platform/Text.h"
 #include "platform/Translate.h"
 #include "surface/DrawSurface.h"
+#include "underlay/UnderlayDrawing.h"
+
+namespace {
+
+// The back holds the white sheet, the underlay and the grid. When the plan's underlay is not the
+// one the back holds, the surface learns the new one and the back is drawn again.
+void FollowUnderlay()
+{
+    // A fresh surface or a fresh editor forgets its side: then the back is drawn again too.
+    if (Editor.BackUnderlay == Plan().Underlay && bool(DrawSurface.UnderGrid) == Plan().Underlay.has_value())
+        return;
+    Editor.BackUnderlay = Plan().Underlay;
+    if (const auto& underlay = Editor.BackUnderlay) {
+        DrawSurface.UnderGrid = [underlay = *underlay] { DrawUnderlay(underlay); };
+        ExtendToUnderlay(*underlay);
+    } else
+        DrawSurface.UnderGrid = {};
+    DrawSurface.ClearBack();
+    DrawSurface.DrawBackground(GridColour);
+    if (DrawSurface.BackPass) {
+        DrawSurface.BackPass();
+        DrawSurface.SaveToBack();
+    }
+    Editor.Frame.Forget();
+}
+
+} // namespace
 
 void RedrawAll()
 {
+    FollowUnderlay();
     Editor.Frame.Redraw(Plan(), [] {
         Editor.Zones.Draw(Plan());
         DrawBand();
@@ -40,6 +68,7 @@ void ReplacePlan(std::unique_ptr<TPlanDocument> next)
     Editor.Outline.clear();
     Editor.Ruler.reset();
     Editor.Landing.reset();
+    Editor.UnderlayClicks = {};
     PagesFilled = false;
 }
 

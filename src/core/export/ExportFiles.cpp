@@ -40,17 +40,27 @@ void WriteFileBytes(const std::string& path, const QByteArray& bytes)
     file.close();
 }
 
-void ExportPlan(const TPlanDocument& plan, TPlanFormat format, const std::string& path, uint8_t pngScale)
+namespace {
+const TUnderlay* UnderlayIf(const TPlanDocument& plan, bool withUnderlay)
 {
-    WriteFileBytes(path, format == TPlanFormat::Png ? PngBytes(PlanBitmap(plan, pngScale))
-                                                    : PlanSvg(plan, ShownProjectName(plan.Project)));
+    return withUnderlay && plan.Underlay ? &*plan.Underlay : nullptr;
+}
+} // namespace
+
+void ExportPlan(const TPlanDocument& plan, TPlanFormat format, const std::string& path, uint8_t pngScale,
+                bool withUnderlay)
+{
+    const TUnderlay* underlay = UnderlayIf(plan, withUnderlay);
+    WriteFileBytes(path, format == TPlanFormat::Png ? PngBytes(PlanBitmap(plan, pngScale, underlay))
+                                                    : PlanSvg(plan, ShownProjectName(plan.Project), false, underlay));
 }
 
 void ExportFramedPlan(const TPlanDocument& plan, TPlanFormat format, const std::string& path, uint8_t pngScale,
-                      bool grid)
+                      bool grid, bool withUnderlay)
 {
-    WriteFileBytes(path, format == TPlanFormat::Png ? PngBytes(FramedPlanBitmap(plan, pngScale, grid))
-                                                    : PlanSvg(plan, ShownProjectName(plan.Project), grid));
+    const TUnderlay* underlay = UnderlayIf(plan, withUnderlay);
+    WriteFileBytes(path, format == TPlanFormat::Png ? PngBytes(FramedPlanBitmap(plan, pngScale, grid, underlay))
+                                                    : PlanSvg(plan, ShownProjectName(plan.Project), grid, underlay));
 }
 
 void ExportReport(const TReportData& report, TReportFormat format, const std::string& path)

@@ -16,12 +16,13 @@ std::optional<TPlanFormat> PlanFormatOf(const std::string& path);
 std::optional<TReportFormat> ReportFormatOf(const std::string& path);
 
 // A PNG is drawn at pngScale (1, 2 or 4) over the whole extent with the grid, as the canvas shows
-// it; an SVG frames the plan.
-void ExportPlan(const TPlanDocument& plan, TPlanFormat format, const std::string& path, uint8_t pngScale);
+// it; an SVG frames the plan. withUnderlay draws the plan's underlay, if any, under it.
+void ExportPlan(const TPlanDocument& plan, TPlanFormat format, const std::string& path, uint8_t pngScale,
+                bool withUnderlay = false);
 // The plan as a document: either format framed alike (the plan's bounds and a margin), the grid
 // under it if asked for.
 void ExportFramedPlan(const TPlanDocument& plan, TPlanFormat format, const std::string& path, uint8_t pngScale,
-                      bool grid);
+                      bool grid, bool withUnderlay = false);
 // The whole report as PDF, or its bill of materials as CSV.
 void ExportReport(const TReportData& report, TReportFormat format, const std::string& path);
 

@@ -3,6 +3,7 @@
 #include "document/PlanPicture.h"
 #include "export/PlanVector.h"
 #include "surface/DrawSurface.h"
+#include "underlay/UnderlayDrawing.h"
 
 #include <QBuffer>
 #include <QPainter>
@@ -28,15 +29,19 @@ private:
 
 } // namespace
 
-QImage PlanBitmap(const TPlanLists& plan, uint8_t scale)
+QImage PlanBitmap(const TPlanLists& plan, uint8_t scale, const TUnderlay* underlay)
 {
     TSurfaceSwap swap;
     DrawSurface.InitSurface();
     DrawSurface.SetScale(scale);
+    if (underlay) {
+        DrawSurface.UnderGrid = [underlay] { DrawUnderlay(*underlay); };
+        ExtendToUnderlay(*underlay);
+    }
     return WholePlanPicture(plan);
 }
 
-QImage FramedPlanBitmap(const TPlanLists& plan, uint8_t scale, bool grid)
+QImage FramedPlanBitmap(const TPlanLists& plan, uint8_t scale, bool grid, const TUnderlay* underlay)
 {
     const QRectF area = PlanArea(PlanVectorPicture(plan));
     QImage whole;
@@ -45,6 +50,10 @@ QImage FramedPlanBitmap(const TPlanLists& plan, uint8_t scale, bool grid)
         DrawSurface.InitSurface();
         DrawSurface.SetScale(scale);
         DrawSurface.ShowsGrid = grid;
+        if (underlay) {
+            DrawSurface.UnderGrid = [underlay] { DrawUnderlay(*underlay); };
+            ExtendToUnderlay(*underlay);
+        }
         whole = WholePlanPicture(plan);
     }
     // The surface's pixel x shows plan units x * scale onwards.
@@ -68,7 +77,7 @@ QByteArray PngBytes(const QImage& image)
     return bytes;
 }
 
-QByteArray PlanSvg(const TPlanLists& plan, const std::string& title, bool grid)
+QByteArray PlanSvg(const TPlanLists& plan, const std::string& title, bool grid, const TUnderlay* underlay)
 {
     const QPicture picture = PlanVectorPicture(plan);
     const QRectF area = PlanArea(picture);
@@ -85,6 +94,13 @@ QByteArray PlanSvg(const TPlanLists& plan, const std::string& title, bool grid)
     svg.setSize(area.size().toSize());
     svg.setViewBox(area);
     QPainter p(&svg);
+    if (underlay) {
+        const QTransform planUnits = p.transform();
+        DrawSurface.Vector = &p;
+        DrawUnderlay(*underlay);
+        DrawSurface.Vector = nullptr;
+        p.setTransform(planUnits);
+    }
     if (grid)
         DrawInPlanUnits(p, gridLines);
     DrawInPlanUnits(p, picture);

@@ -10,6 +10,7 @@ list(APPEND CORE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/PlanJson.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PlanLegend.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PlanScale.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/UnderlayJson.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PlanVector.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ReportData.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ReportPdf.cpp

@@ -10,6 +10,10 @@ std::optional<std::string> UiServices::AskSaveFileName(const std::string&, const
 int32_t UiServices::SelectCatalogueModel(CatalogueFamily, int32_t current) { return current; }
 bool UiServices::RunProjectParametersDialog() { return false; }
 void UiServices::ShowReport(const ReportTexts&) {}
+std::optional<double> UiServices::AskNumber(const std::string&, const std::string&, double, double, double, int)
+{
+    return {};
+}
 std::optional<int> UiServices::AskChoice(const std::string&, const std::string&, const std::vector<std::string>&, int)
 {
     return {};

@@ -43,6 +43,10 @@ public:
     // One item of a list (a combo box in a small dialog): its index, or none when cancelled.
     virtual std::optional<int> AskChoice(const std::string& caption, const std::string& label,
                                          const std::vector<std::string>& items, int current);
+    // A number typed in a small dialog (decimals after the point, within min..max), or none when
+    // cancelled.
+    virtual std::optional<double> AskNumber(const std::string& caption, const std::string& label, double value,
+                                            double min, double max, int decimals);
     // The print dialog; on OK, paint draws the document on the printer chosen. False when cancelled.
     virtual bool PrintDocument(const std::string& title, const std::function<void(QPagedPaintDevice&)>& paint);
     virtual void ShowAbout();

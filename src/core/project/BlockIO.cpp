@@ -112,3 +112,41 @@ void LoadBlock(const std::string& path, uint8_t kind, const std::function<void(c
         throw rt::IoError(rt::ReadBeyondEndText);
     file.close();
 }
+
+void SaveBytesBlock(const std::string& path, uint8_t kind, const QByteArray& bytes, int32_t& position)
+{
+    rt::BinaryFile file(path, rt::BinaryFile::Mode::ReadWrite);
+    TFileHeader header = ReadFileHeader(file);
+    TDirEntry& entry = header.Directory[header.findEntry(0)];
+    entry.BlockKind = kind;
+    entry.BlockOffset = position;
+    entry.RecordCount = 1;
+    file.seek(position);
+    file.write(reinterpret_cast<const uint8_t*>(bytes.constData()), static_cast<std::size_t>(bytes.size()));
+    const int64_t end = file.position();
+    rt::checkRange(end, 0, std::numeric_limits<int32_t>::max());
+    position = static_cast<int32_t>(end);
+    const TFileHeader::Bytes headerBytes = header.toBytes();
+    file.seek(0);
+    file.write(headerBytes.data(), headerBytes.size());
+    file.close();
+}
+
+std::optional<QByteArray> LoadBytesBlock(const std::string& path, uint8_t kind, qint64 maxBytes)
+{
+    rt::BinaryFile file;
+    OpenForLoading(file, path);
+    const TFileHeader header = ReadFileHeader(file);
+    const auto entry = std::find_if(header.Directory.begin(), header.Directory.end(),
+                                    [&](const TDirEntry& e) { return e.BlockKind == kind; });
+    if (entry == header.Directory.end())
+        return std::nullopt;
+    if (entry->BlockOffset < 0 || entry->BlockOffset > file.size())
+        throw rt::IoError(rt::ReadBeyondEndText);
+    file.seek(entry->BlockOffset);
+    QByteArray bytes(static_cast<qsizetype>(std::min<int64_t>(file.size() - entry->BlockOffset, maxBytes)),
+                     Qt::Uninitialized);
+    file.read(reinterpret_cast<uint8_t*>(bytes.data()), static_cast<std::size_t>(bytes.size()));
+    file.close();
+    return bytes;
+}

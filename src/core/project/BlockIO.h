@@ -6,7 +6,10 @@
 #include "project/FileHeader.h"
 
 #include <cstdint>
+#include <QByteArray>
+
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,6 +24,15 @@ void SaveBlock(const std::string& path, uint8_t kind, const std::vector<TElement
 // raises RangeError; a block reaching past the end of the file gives the whole records before
 // the end, then "Read beyond end of file"; a negative offset raises "File I/O error".
 void LoadBlock(const std::string& path, uint8_t kind, const std::function<void(const TElementData&)>& add);
+
+// Writes bytes at position as the one-record block of this kind (a block that is not a list of
+// elements), claiming the first free directory entry, and advances position past them.
+void SaveBytesBlock(const std::string& path, uint8_t kind, const QByteArray& bytes, int32_t& position);
+
+// The bytes from the block of the first directory entry with this kind to the end of the file,
+// at most maxBytes of them; no value when no entry has the kind. An offset outside the file
+// raises "Read beyond end of file".
+std::optional<QByteArray> LoadBytesBlock(const std::string& path, uint8_t kind, qint64 maxBytes);
 
 // Opens a project file for loading: for reading and writing, as for saving, but read-only
 // when the file may not be written, since loading never writes.

@@ -2,6 +2,7 @@
 
 #include "project/BlockIO.h"
 #include "project/ProjectFile.h"
+#include "underlay/UnderlayBlock.h"
 
 #include <vector>
 
@@ -17,6 +18,9 @@ void SaveProject(TPlanDocument& plan, const std::string& fileName)
             }
             SaveBlock(filePath, list.KindCode, records, position);
         });
+        // After the element blocks, so a reader that knows only those finds them as before.
+        if (plan.Underlay)
+            SaveBytesBlock(filePath, UnderlayBlockKind, EncodeUnderlayBlock(*plan.Underlay), position);
     });
 }
 
@@ -27,4 +31,6 @@ void LoadProject(TPlanDocument& plan, const std::string& fileName)
     ForEachListOrderB(plan, [&](auto& list) {
         LoadBlock(fileName, list.KindCode, [&](const TElementData& record) { list.Add(record); });
     });
+    if (const auto block = LoadBytesBlock(fileName, UnderlayBlockKind, MaxUnderlayBlockBytes))
+        plan.Underlay = DecodeUnderlayBlock(*block);
 }

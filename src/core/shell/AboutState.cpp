@@ -34,6 +34,7 @@ void TAboutState::Timer1Timer()
     case 8: Lines.push_back("Email: kvarsel@example.org"); break;
     case 9: Lines.push_back("http://www.example.org/kvarsel"); break;
     case 10: Lines.push_back(""); break;
+    case 11: Lines.push_back(Translate("About", "Лицензия: GNU GPL 3.0 или новее")); break;
     case 12: Lines.push_back(std::string(27, ' ')); break;
     case 13:
         Timer1.Enabled = false;

@@ -4,6 +4,7 @@
 #include "editor/Drawing.h"
 #include "editor/EditorActions.h"
 #include "editor/SForm.h"
+#include "editor/UnderlayClicks.h"
 #include "platform/Translate.h"
 #include "shell/DisplayModes.h"
 #include "shell/MainForm.h"
@@ -56,6 +57,10 @@ void EscapeCommand()
 {
     if (WaveDisplayRunning(MainForm1)) {
         EditModeCommand();
+        return;
+    }
+    if (UnderlayStepInProgress() != TUnderlayStepKind::None) {
+        CancelUnderlayStep();
         return;
     }
     if (CancelOutline()) {

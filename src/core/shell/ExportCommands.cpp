@@ -82,7 +82,16 @@ void ExportPlanCommand()
         {Translate("ExportCommands", "без сетки"), Translate("ExportCommands", "с сеткой")}, 0);
     if (!grid || *grid < 0 || *grid > 1)
         return;
+    bool withUnderlay = false;
+    if (Plan().Underlay) {
+        const std::optional<int> chosen =
+            Ui().AskChoice(Translate("ExportCommands", "Подложка"), Translate("ExportCommands", "Рисунок плана:"),
+                           {Translate("ExportCommands", "без подложки"), Translate("ExportCommands", "с подложкой")}, 0);
+        if (!chosen)
+            return;
+        withUnderlay = *chosen == 1;
+    }
     ApplyPages();
     UnselectAllAndRedraw();
-    WriteTelling(*name, [&] { ExportFramedPlan(Plan(), format, *name, scale, *grid == 1); });
+    WriteTelling(*name, [&] { ExportFramedPlan(Plan(), format, *name, scale, *grid == 1, withUnderlay); });
 }

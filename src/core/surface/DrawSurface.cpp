@@ -15,6 +15,7 @@ void TDrawSurface::InitSurface()
     Window = QRect(0, 0, 5, 5);
     FollowsExtent = true;
     BackPass = {};
+    UnderGrid = {};
     limit_ = QRect();
     FrontBitmap = QImage(5, 5, QImage::Format_RGB32);
     BackBitmap = QImage(5, 5, QImage::Format_RGB32);
@@ -152,6 +153,8 @@ void TDrawSurface::DrawBackground(TColor colour)
         ~SaveOnExit() { s.SaveToBack(); }
     } saveOnExit{*this};
     ClearFront();
+    if (UnderGrid)
+        UnderGrid();
     if (ShowsGrid)
         DrawGrid(1, 1, rt::mul(PixelWidth, Scale), rt::mul(PixelHeight, Scale), colour);
 }

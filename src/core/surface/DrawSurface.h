@@ -91,6 +91,8 @@ struct TDrawSurface {
     void Unlimit() { limit_ = QRect(); }
     // What the back holds beyond the grid (the still plan of the wave display); empty for the grid.
     std::function<void()> BackPass;
+    // What lies under the grid (the drawing under the plan); empty for a white sheet.
+    std::function<void()> UnderGrid;
     // True when nothing within reach plan units of (x, y) could grow the extent or be seen, so a
     // costly picture there may be skipped.
     bool Unseen(int32_t x, int32_t y, int32_t reach) const;
@@ -104,6 +106,9 @@ struct TDrawSurface {
                   TColor colour);
     // A picture laid over the plan: toPlan maps its pixels to plan units. Its alpha is kept.
     void DrawPlanPicture(const QImage& picture, const QTransform& toPlan);
+    // A picture laid under the grid, opacity (0..1) over the white sheet: kept out of recorded
+    // passes, since it lies in the back.
+    void DrawUnderPicture(const QImage& picture, const QTransform& toPlan, double opacity);
     void DrawSmallDot(int32_t x, int32_t y, TColor colour);
     void DrawDot(int32_t x, int32_t y, TColor colour);
     void DrawGripMark(int32_t x, int32_t y);

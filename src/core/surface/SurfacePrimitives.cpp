@@ -148,6 +148,28 @@ void TDrawSurface::DrawPlanPicture(const QImage& picture, const QTransform& toPl
     p.drawImage(0, 0, picture);
 }
 
+void TDrawSurface::DrawUnderPicture(const QImage& picture, const QTransform& toPlan, double opacity)
+{
+    if (Vector) {
+        Vector->save();
+        Vector->setOpacity(opacity);
+        Vector->setTransform(toPlan, true);
+        Vector->drawImage(0, 0, picture);
+        Vector->restore();
+        return;
+    }
+    const QRect area = drawable();
+    if (!Alive() || recorder_ || area.isEmpty())
+        return;
+    ++Revision;
+    QPainter p(&FrontBitmap);
+    p.setClipRect(area.translated(-Window.topLeft()));
+    p.setOpacity(opacity);
+    p.setTransform(toPlan * QTransform::fromScale(1.0 / Scale, 1.0 / Scale) *
+                   QTransform::fromTranslate(-Window.x(), -Window.y()));
+    p.drawImage(0, 0, picture);
+}
+
 void TDrawSurface::DrawSmallDot(int32_t x, int32_t y, TColor colour)
 {
     if (Vector)

@@ -1,0 +1,44 @@
+#include "export/UnderlayJson.h"
+
+#include "export/Json.h"
+#include "underlay/Calibration.h"
+
+#include <QJsonArray>
+
+namespace {
+
+const char* KindName(TUnderlayKind kind)
+{
+    switch (kind) {
+    case TUnderlayKind::Image:
+        return "image";
+    case TUnderlayKind::PdfPage:
+        return "pdf-page";
+    case TUnderlayKind::DxfLines:
+        return "dxf";
+    }
+    return "unknown";
+}
+
+} // namespace
+
+QJsonObject UnderlayJson(const TUnderlay& underlay)
+{
+    const TUnderlaySource& source = *underlay.Source;
+    const QTransform& m = underlay.ToPlan;
+    const double scale = PlanUnitsPerSourceUnit(m);
+    return QJsonObject{
+        {"kind", KindName(source.Kind)},
+        {"file", JsonText(source.FileName)},
+        {"page", source.Page + 1},
+        {"bytes", double(source.Bytes.size())},
+        {"width", source.Size.width()},
+        {"height", source.Size.height()},
+        {"opacity", underlay.Opacity},
+        {"shown", underlay.Shown},
+        {"locked", underlay.Locked},
+        {"calibration", QJsonObject{{"matrix", QJsonArray{m.m11(), m.m12(), m.m21(), m.m22(), m.dx(), m.dy()}},
+                                    {"planUnitsPerSourceUnit", scale},
+                                    {"metresPerSourceUnit", scale / PlanUnitsPerMetre}}},
+    };
+}

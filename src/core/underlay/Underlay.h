@@ -1,0 +1,29 @@
+#pragma once
+// The drawing under a plan: its source, where it lies (an affine map from source units to plan
+// units) and how it shows.
+#include "underlay/UnderlaySource.h"
+
+#include <QTransform>
+
+#include <memory>
+
+// Plan units per metre, as the catalogue's distances count them.
+inline constexpr double PlanUnitsPerMetre = 20.0;
+
+struct TUnderlay {
+    // Shared, never changed once made: undo steps and copies keep the one decoded source.
+    std::shared_ptr<const TUnderlaySource> Source;
+    QTransform ToPlan;
+    int Opacity = 50; // percent
+    bool Shown = true;
+    bool Locked = false;
+
+    // The picture's pixels to plan units.
+    QTransform PictureToPlan() const { return Source->PictureToSource * ToPlan; }
+
+    bool operator==(const TUnderlay& other) const
+    {
+        return Source == other.Source && ToPlan == other.ToPlan && Opacity == other.Opacity &&
+               Shown == other.Shown && Locked == other.Locked;
+    }
+};

@@ -1,0 +1,9 @@
+#pragma once
+// The underlay on the drawing surface, under the grid.
+#include "underlay/Underlay.h"
+
+// Draws the underlay when it is shown: its picture with its opacity over the white sheet.
+void DrawUnderlay(const TUnderlay& underlay);
+
+// Grows the surface so that the drawing shows whole, as far as the surface may grow.
+void ExtendToUnderlay(const TUnderlay& underlay);

@@ -1,0 +1,121 @@
+// The underlay's commands on the canvas's plan: loading starts the calibration by clicks, each
+// change is an undo step that marks the plan changed, the drawing shows under the grid with its
+// opacity, and a source that cannot be read leaves the plan and its underlay as they were.
+#include "app/ScriptedUi.h"
+#include "core/editor/EditorTestSupport.h"
+#include "core/project/ProjectFiles.h"
+#include "core/underlay/UnderlayFixtures.h"
+
+#include "platform/Errors.h"
+#include "shell/EditCommands.h"
+#include "shell/UnderlayCommands.h"
+
+#include <QFile>
+#include <QUndoStack>
+
+namespace {
+
+class UnderlayCommandsTest : public EditorTest {
+public:
+    void SetUp() override
+    {
+        EditorTest::SetUp();
+        SetUiServices(&ui);
+        RedrawAll();
+    }
+    std::string Write(const char* name, const QByteArray& bytes)
+    {
+        QFile file(QString::fromStdString(dir.path(name)));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return dir.path(name);
+    }
+    void LoadPicture()
+    {
+        ui.OpenNames = {Write("marks.png", Encoded(MarkedPicture(), "PNG"))};
+        ASSERT_TRUE(RunUserAction(LoadUnderlayCommand));
+        ASSERT_TRUE(Plan().Underlay.has_value());
+    }
+
+    ScriptedUi ui;
+    ScratchDir dir;
+};
+
+TEST_F(UnderlayCommandsTest, LoadingThenClicksCalibrateInUndoableSteps)
+{
+    LoadPicture();
+    EXPECT_TRUE(PlanModified());
+    EXPECT_EQ(UnderlayStepInProgress(), TUnderlayStepKind::Scale);
+    EXPECT_NE(StateLineText().find("Подложка"), std::string::npos);
+
+    // The picture lies one plan unit a pixel: its marks are at (60, 80) and (460, 80).
+    Click(60, 80);
+    ui.Numbers = {10.0};
+    Click(460, 80);
+    EXPECT_EQ(UnderlayStepInProgress(), TUnderlayStepKind::Origin);
+    Click(60, 80);
+    Click(99, 63); // the grid node (101, 61)
+    EXPECT_EQ(UnderlayStepInProgress(), TUnderlayStepKind::None);
+
+    const TUnderlay& u = *Plan().Underlay;
+    EXPECT_EQ(u.ToPlan.map(QPointF(60, 80)), QPointF(101, 61));
+    EXPECT_EQ(u.ToPlan.map(QPointF(460, 80)), QPointF(301, 61));
+    EXPECT_TRUE(u.Locked);
+    EXPECT_THROW(CalibrateUnderlayCommand(), rt::InputError);
+    std::size_t elements = 0;
+    ForEachListOrderB(Plan(), [&](const auto& list) { elements += list.Size(); });
+    EXPECT_EQ(elements, 0u) << "the clicks placed nothing";
+
+    UndoCommand(); // the move
+    EXPECT_EQ(Plan().Underlay->ToPlan.map(QPointF(60, 80)), QPointF(60, 80));
+    UndoCommand(); // the scale
+    UndoCommand(); // the loading
+    EXPECT_FALSE(Plan().Underlay.has_value());
+    EXPECT_FALSE(PlanModified());
+}
+
+TEST_F(UnderlayCommandsTest, DrawingLiesUnderTheGridWithItsOpacity)
+{
+    const QRgb before = DrawSurface.PixelAt(58, 78);
+    LoadPicture();
+    CancelUnderlayStep();
+    // Red at half opacity over white, and the grid line through x = 61 still drawn over it.
+    const QRgb half = DrawSurface.PixelAt(58, 78);
+    EXPECT_EQ(qRed(half), 255);
+    EXPECT_NEAR(qGreen(half), 128, 2);
+    EXPECT_EQ(DrawSurface.PixelAt(61, 78), qRgb(230, 230, 230));
+
+    ShowUnderlayCommand();
+    EXPECT_EQ(DrawSurface.PixelAt(58, 78), before);
+    UndoCommand();
+    EXPECT_EQ(DrawSurface.PixelAt(58, 78), half);
+    RemoveUnderlayCommand();
+    EXPECT_EQ(DrawSurface.PixelAt(58, 78), before);
+}
+
+TEST_F(UnderlayCommandsTest, UnreadableSourceLeavesPlanAndUnderlayAlone)
+{
+    LoadPicture();
+    CancelUnderlayStep();
+    const auto source = Plan().Underlay->Source;
+    const int steps = Plan().UndoStack().count();
+    const QByteArray png = Encoded(MarkedPicture(), "PNG");
+    for (const QByteArray& broken : {png.left(png.size() / 3), QByteArray("%PDF-1.7 broken")}) {
+        ui.Errors.clear();
+        ui.OpenNames = {Write("broken", broken)};
+        EXPECT_FALSE(RunUserAction(LoadUnderlayCommand));
+        ASSERT_EQ(ui.Errors.size(), 1u);
+        EXPECT_EQ(Plan().Underlay->Source, source);
+        EXPECT_EQ(Plan().UndoStack().count(), steps);
+    }
+}
+
+TEST_F(UnderlayCommandsTest, EscapeGivesUpTheStepAndClicksEditAgain)
+{
+    LoadPicture();
+    EscapeCommand();
+    EXPECT_EQ(UnderlayStepInProgress(), TUnderlayStepKind::None);
+    EXPECT_EQ(StateLineText(), "");
+}
+
+} // namespace
