@@ -153,10 +153,11 @@ void WaveTick(benchmark::State& state)
     LoadOffice(static_cast<int>(state.range(0)));
     DrawSurface.SaveToBack();
     int32_t counter = 101; // the first tick emits from every detector
+    TWaveAnimation animation;
     for (int i = 0; i < 20; ++i)
-        WaveAnimationStep(counter, Plan());
+        animation.Tick(counter, Plan());
     for (auto _ : state)
-        WaveAnimationStep(counter, Plan());
+        animation.Tick(counter, Plan());
     state.counters["points"] = static_cast<double>(WaveList.PointCount());
     WaveList.Waves.clear();
 }

@@ -120,6 +120,13 @@ between sensors (m)</translation>
     </message>
 </context>
 <context>
+    <name>DisplayModes</name>
+    <message>
+        <source>Расчёт волн: %1 %. Esc — прервать</source>
+        <translation>Computing waves: %1 %. Esc to stop</translation>
+    </message>
+</context>
+<context>
     <name>Drawing</name>
     <message>
         <source>Контур помещения замыкается, когда в нём не меньше трёх углов</source>

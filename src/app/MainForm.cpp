@@ -16,7 +16,9 @@
 
 #include <QAbstractButton>
 #include <QButtonGroup>
+#include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QMdiArea>
@@ -60,6 +62,9 @@ TMainForm1::TMainForm1(const TStartupFiles& files, const TMainCommands& commands
 
     RestorePlacement(*this, placement_);
     Render();
+    // Escape must stop the wave display wherever the focus is, also where a widget keeps the key
+    // from the window's shortcut (the menu bar after a menu was used).
+    qApp->installEventFilter(this);
 }
 
 TMainForm1::~TMainForm1() = default;
@@ -223,6 +228,14 @@ void TMainForm1::ClosePaletteWindow()
 
 bool TMainForm1::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::KeyPress && WaveDisplayRunning(MainForm1)) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const auto* widget = qobject_cast<QWidget*>(watched);
+        if (key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier && widget && widget->window() == this) {
+            runCommand(commands_.Escape);
+            return true;
+        }
+    }
     if (event->type() == QEvent::Close && !closingChildren_ && (watched == palette_ || watched == canvas_)) {
         event->ignore();
         return true;

@@ -74,8 +74,9 @@ int RunWaves(const TCliArgs& args, std::ostream& out)
     RedrawPlan(*plan);
     DrawSurface.SaveToBack();
     int32_t counter = 10000;
+    TWaveAnimation animation;
     for (int32_t i = 0; i < o.Ticks; ++i)
-        WaveAnimationStep(counter, *plan);
+        animation.Tick(counter, *plan);
     if (o.Frame)
         WriteFileBytes(*o.Frame, PngBytes(DrawSurface.FrontBitmap));
     WriteJson(out, QJsonObject{{"ticks", o.Ticks},

@@ -5,6 +5,8 @@
 #include "project/ExamplePlans.h"
 
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTabWidget>
 
 namespace {
@@ -69,6 +71,49 @@ private slots:
         QTest::qWait(50);
         QCOMPARE(WaveList.Waves.size(), waves); // kept for the next start, and standing still
         QCOMPARE(MainForm1.TickCounter, ticks);
+    }
+
+    // On a large floor the first emission is built over many ticks, between which the window
+    // answers; Escape stops it wherever the focus is, also right after a menu was used, and no
+    // wave of the unfinished emission is left.
+    void escapeStopsALongFirstEmission_data()
+    {
+        QTest::addColumn<QString>("focus");
+        QTest::newRow("canvas") << "canvas";
+        QTest::newRow("after a menu") << "menu";
+    }
+
+    void escapeStopsALongFirstEmission()
+    {
+        QFETCH(QString, focus);
+        Program p;
+        PutPlan(Plan(), OfficePlan(196));
+        ForEachListOrderB(Plan(), [](auto& list) { list.UnselectAll(); });
+        MainForm1.WaveTickBudget = std::chrono::milliseconds(0); // a detector a tick
+        p.click("RunButton");
+        const TWaveAnimation& waves = MainForm1.WaveAnimation;
+        QTRY_VERIFY(waves.EmissionDone() > 0.02); // the loop has turned between many ticks
+        QVERIFY(waves.Emitting());
+
+        if (focus == "canvas") {
+            p.paintBox()->setFocus();
+        } else {
+            // A menu opened with the mouse and closed with Escape leaves the menu bar with the keys.
+            QMenuBar* bar = p.form->menuBar();
+            QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(bar->actions().front()).center());
+            QTRY_VERIFY(QApplication::activePopupWidget());
+            QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+            QTRY_VERIFY(!QApplication::activePopupWidget());
+        }
+        QVERIFY(WaveDisplayRunning(MainForm1));
+        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : p.form.get();
+        QTest::keyClick(target, Qt::Key_Escape);
+        for (int turn = 0; turn < 5 && WaveDisplayRunning(MainForm1); ++turn)
+            QCoreApplication::processEvents();
+        QVERIFY(!WaveDisplayRunning(MainForm1));
+        QVERIFY(p.find<QToolButton>("StopButton")->isChecked());
+        QVERIFY(WaveList.Waves.empty());
+        QVERIFY(p.ui.Errors.empty());
     }
 
     // A closed room with a protected object: the report, then edit mode, and the plan on screen

@@ -115,8 +115,9 @@ void AnalyseAndTick(const uint8_t* data, std::size_t size)
         RedrawPlan(*plan);
         DrawSurface.SaveToBack();
         int32_t counter = 10000;
+        TWaveAnimation animation;
         for (int i = 0; i < 3; ++i)
-            WaveAnimationStep(counter, *plan);
+            animation.Tick(counter, *plan);
     } catch (const rt::RunError&) {
     }
 }

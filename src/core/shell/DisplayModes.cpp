@@ -1,13 +1,44 @@
 #include "shell/DisplayModes.h"
 
+#include "document/PlanPicture.h"
 #include "editor/Editor.h"
 #include "editor/EditorActions.h"
-#include "document/PlanPicture.h"
 #include "editor/SForm.h"
+#include "editor/StatusLine.h"
 #include "platform/Errors.h"
+#include "platform/TextArgs.h"
+#include "platform/Translate.h"
 #include "shell/MainForm.h"
 #include "surface/DrawSurface.h"
-#include "waves/Animation.h"
+
+#include <cmath>
+#include <string>
+
+namespace {
+
+void HideEmissionProgress()
+{
+    if (!MainForm1.WaveProgressShown)
+        return;
+    MainForm1.WaveProgressShown = false;
+    SetStateLineText({});
+}
+
+void ShowEmissionProgress()
+{
+    const TWaveAnimation& a = MainForm1.WaveAnimation;
+    const auto started = a.EmissionStarted();
+    if (a.Emitting() && started && TWaveAnimation::TClock::now() - *started >= MainForm1.WaveProgressAfter) {
+        const int percent = static_cast<int>(std::floor(100 * a.EmissionDone()));
+        PutMessageOnStateline(
+            WithArgs(Translate("DisplayModes", "Расчёт волн: %1 %. Esc — прервать"), std::to_string(percent)));
+        MainForm1.WaveProgressShown = true;
+    } else if (!a.Emitting() && MainForm1.WaveProgressShown) {
+        HideEmissionProgress();
+    }
+}
+
+} // namespace
 
 void WaveDisplayCommand()
 {
@@ -21,6 +52,7 @@ void WaveDisplayCommand()
     SelectForm.DeviceEditMode.SetDown();
     SelectForm.RoomEditMode.SetDown();
     ApplyPages();
+    MainForm1.WaveAnimation.Query(Plan()); // the obstacles' index, before the first tick
 }
 
 void EditModeCommand()
@@ -28,6 +60,9 @@ void EditModeCommand()
     MainForm1.ModeButtonDown = TModeButton::StopButton;
     MainForm1.ToolBar3Enabled = true;
     MainForm1.RunTimer.Enabled = false;
+    // An emission cut short leaves no waves; it is made whole at the next start.
+    MainForm1.WaveAnimation.Interrupt();
+    HideEmissionProgress();
     DrawSurface.BackPass = {};
     DrawSurface.ClearBack();
     DrawSurface.DrawBackground(GridColour);
@@ -38,7 +73,9 @@ void EditModeCommand()
 void AnimationTick()
 {
     try {
-        WaveAnimationStep(MainForm1.TickCounter, Plan());
+        MainForm1.WaveAnimation.Tick(MainForm1.TickCounter, Plan(),
+                                     TWaveAnimation::TClock::now() + MainForm1.WaveTickBudget);
+        ShowEmissionProgress();
     } catch (const rt::RunError&) {
         try {
             EditModeCommand();

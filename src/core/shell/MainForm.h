@@ -4,9 +4,11 @@
 // change it.
 #include "shell/ShellWindows.h"
 #include "shell/TimerState.h"
+#include "waves/Animation.h"
 
 #include <QImage>
 #include <QString>
+#include <chrono>
 #include <cstdint>
 #include <string>
 
@@ -19,6 +21,12 @@ struct TMainForm1State {
     TTimerState Timer1{1000, true}; // second stage of start-up, fires once
     TTimerState RunTimer{10, false}; // animation of the wave display
     int32_t TickCounter = 0;      // animation ticks, 10000 once the window is created
+    TWaveAnimation WaveAnimation; // the obstacles and the emission in progress of the wave display
+    // The longest part of a tick an emission may take before it gives the window back, and how
+    // long an emission runs before the status line tells how far it is.
+    std::chrono::milliseconds WaveTickBudget{50};
+    std::chrono::milliseconds WaveProgressAfter{2000};
+    bool WaveProgressShown = false; // the status line tells how far a long emission is
     QString SettingsFile;         // "vornak.ini" in the settings directory, once the window is created
     bool ChildrenCreated = false; // the palette and canvas windows exist
     bool ShowAnalysisProgress = true; // the analysis draws its network and contours with pauses

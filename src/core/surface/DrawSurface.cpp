@@ -43,11 +43,14 @@ void TDrawSurface::FreeSurface()
     BackBitmap = QImage();
 }
 
-int32_t TDrawSurface::ToPlan(int32_t v) const { return rt::mul(v, Scale); }
+int32_t TDrawSurface::ToPlan(int32_t v) const
+{
+    return rt::mul(v, Scale);
+}
 
 void TDrawSurface::Extend(int32_t px, int32_t py)
 {
-    if (recorder_)
+    if (recorder_ && !growingOnly_)
         return;
     bool changed = false;
     if (px < MinX) {
@@ -71,6 +74,19 @@ void TDrawSurface::Extend(int32_t px, int32_t py)
     ++GrowthCount;
     PlanHeight = rt::mul(PixelHeight, Scale);
     PlanWidth = rt::mul(PixelWidth, Scale);
+    if (growingOnly_) {
+        grewMeanwhile_ = true;
+        if (FollowsExtent) // what the rest of the pass would see of the window
+            Window = QRect(0, 0, PixelWidth, PixelHeight);
+        if (Alive())
+            penWidth_ = 1; // as the background drawn here would leave it
+        return;
+    }
+    afterGrowth();
+}
+
+void TDrawSurface::afterGrowth()
+{
     // Growth clears the whole window, so a limited redraw in progress becomes a full one.
     limit_ = QRect();
     if (FollowsExtent)
@@ -135,10 +151,22 @@ void TDrawSurface::fillValid(QImage& image)
     p.fillRect(rect, Qt::white);
 }
 
-void TDrawSurface::RestoreFromBack() { copyValid(BackBitmap, FrontBitmap); }
-void TDrawSurface::SaveToBack() { copyValid(FrontBitmap, BackBitmap); }
-void TDrawSurface::ClearFront() { fillValid(FrontBitmap); }
-void TDrawSurface::ClearBack() { fillValid(BackBitmap); }
+void TDrawSurface::RestoreFromBack()
+{
+    copyValid(BackBitmap, FrontBitmap);
+}
+void TDrawSurface::SaveToBack()
+{
+    copyValid(FrontBitmap, BackBitmap);
+}
+void TDrawSurface::ClearFront()
+{
+    fillValid(FrontBitmap);
+}
+void TDrawSurface::ClearBack()
+{
+    fillValid(BackBitmap);
+}
 
 void TDrawSurface::Present()
 {
@@ -188,6 +216,33 @@ void TDrawSurface::RedrawWithRestart(const std::function<void()>& pass)
     pass();
     if (GrowthCount != before)
         pass();
+}
+
+void TDrawSurface::GrowFor(const std::function<void()>& pass)
+{
+    class TNothing : public TDrawRecorder {
+        void Touch(const QRect&, std::size_t) override {}
+        void TouchAll() override {}
+    } nothing;
+    struct Restore {
+        TDrawSurface& s;
+        ~Restore()
+        {
+            s.recorder_ = nullptr;
+            s.growingOnly_ = false;
+        }
+    } restore{*this};
+    recorder_ = &nothing;
+    growingOnly_ = true;
+    grewMeanwhile_ = false;
+    pass();
+    recorder_ = nullptr;
+    growingOnly_ = false;
+    if (grewMeanwhile_) {
+        const int pen = penWidth_;
+        afterGrowth();
+        penWidth_ = pen;
+    }
 }
 
 void TDrawSurface::Record(TDrawRecorder& recorder, const std::function<void()>& pass)

@@ -131,6 +131,10 @@ struct TDrawSurface {
     // Runs pass with the primitives telling recorder what they would paint; the bitmaps, the
     // extent and the canvas state are left as they were.
     void Record(TDrawRecorder& recorder, const std::function<void()>& pass);
+    // Runs pass with the primitives only growing the extent (and setting the pen) as they would,
+    // then resizes and fills the bitmaps once if it grew: a pass that would grow the surface at
+    // many of its drawings costs one growth.
+    void GrowFor(const std::function<void()>& pass);
     // The pen width the primitives leave behind for the next filled shape's outline: a pass that
     // skips some drawings sets it as they would have left it.
     int CanvasPen() const { return penWidth_; }
@@ -140,12 +144,15 @@ private:
     int penWidth_ = 1; // canvas state: DrawGripMark leaves it at 4
     QRect limit_;
     TDrawRecorder* recorder_ = nullptr;
+    bool growingOnly_ = false; // GrowFor: the extent grows, the bitmaps wait
+    bool grewMeanwhile_ = false;
     QRect drawable() const;
     QRect validPixels() const;
     bool recorded(const QRect& bounds, std::initializer_list<int64_t> what);
     template <class Draw>
     void paint(const QRect& bounds, bool exactWhenCut, std::initializer_list<int64_t> what, Draw draw);
     void resizeBitmaps();
+    void afterGrowth();
     void moveWindow(const QRect& rect);
     void redrawBack(const QRect& rect);
     void drawDisc(int32_t x, int32_t y, int radius, TColor colour);

@@ -2,17 +2,61 @@
 
 #include "platform/Checked.h"
 #include "surface/DrawSurface.h"
-#include "waves/WaveQuery.h"
 #include "waves/Waves.h"
 
-void WaveAnimationStep(int32_t& tickCounter, const TPlanLists& plan)
+bool TWaveAnimation::Tick(int32_t& tickCounter, const TPlanLists& plan, std::optional<TClock::time_point> until)
 {
-    DrawSurface.RestoreFromBack();
-    WaveList.StepAll(2, PlanWaveQuery(plan));
-    DrawSurface.Present();
-    tickCounter = rt::add(tickCounter, 1);
-    if (tickCounter > 100) {
+    const TWaveQuery query = Query(plan);
+    if (!owed_) {
+        DrawSurface.RestoreFromBack();
+        WaveList.StepAll(2, query);
+        DrawSurface.Present();
+        tickCounter = rt::add(tickCounter, 1);
+        if (tickCounter <= 100)
+            return true;
         tickCounter = 0;
-        EmitWaves(plan);
+        owed_ = true;
     }
+    return buildEmission(plan, query, until);
+}
+
+bool TWaveAnimation::buildEmission(const TPlanLists& plan, const TWaveQuery& query,
+                                   std::optional<TClock::time_point> until)
+{
+    if (!emission_)
+        emission_.emplace(plan);
+    bool done = false;
+    try {
+        done = emission_->Continue(query, [&] { return until && TClock::now() >= *until; });
+    } catch (...) {
+        deliver(); // as one pass would have failed: the waves before the failing detector stay
+        throw;
+    }
+    if (done)
+        deliver();
+    return done;
+}
+
+void TWaveAnimation::deliver()
+{
+    emission_->Deliver(WaveList);
+    emission_.reset();
+    owed_ = false;
+}
+
+std::optional<TWaveAnimation::TClock::time_point> TWaveAnimation::EmissionStarted() const
+{
+    if (!emission_)
+        return std::nullopt;
+    return emission_->Started();
+}
+
+TWaveQuery TWaveAnimation::Query(const TPlanLists& plan)
+{
+    if (!obstacles_ || !obstacles_->Matches(plan)) {
+        obstacles_.emplace(plan);
+        // Waves of one emission meet one plan.
+        emission_.reset();
+    }
+    return obstacles_->Bound();
 }

@@ -17,6 +17,12 @@ void TPoint1::Start(int32_t maxDistance, uint8_t maxReflections, double x, doubl
     MaxReflections = maxReflections;
     MaxDistance = maxDistance;
     Colour = colour;
+    QueryPending = IsDead();
+    if (QueryPending) {
+        HitDistance = 0;
+        EdgeX1 = EdgeY1 = EdgeX2 = EdgeY2 = 0;
+        return;
+    }
     queryObstacle(query);
 }
 
@@ -36,15 +42,32 @@ bool TPoint1::IsDead() const
 {
     if (X < 6 || Y < 6 || Reflections >= MaxReflections)
         return true;
-    if (MaxDistance != 0 && std::hypot(X - StartX, Y - StartY) >= MaxDistance)
+    if (MaxDistance != 0 && reachedMaxDistance())
         return true;
     return Y >= DrawSurface.PlanHeight || X >= DrawSurface.PlanWidth;
+}
+
+// hypot decides, but only near the limit: well inside or beyond it the sum of squares, off by a
+// few units in the last place, cannot disagree with it.
+bool TPoint1::reachedMaxDistance() const
+{
+    const double dx = X - StartX, dy = Y - StartY, squared = dx * dx + dy * dy;
+    const double limit = MaxDistance;
+    if (limit > 1 && squared < (limit - 1) * (limit - 1))
+        return false;
+    if (limit > 0 && squared > (limit + 1) * (limit + 1))
+        return true;
+    return std::hypot(dx, dy) >= limit;
 }
 
 bool TPoint1::Step(uint8_t s, const TWaveQuery& query)
 {
     if (IsDead())
         return false;
+    if (QueryPending) {
+        QueryPending = false;
+        queryObstacle(query);
+    }
     X += s * DX;
     Y += s * DY;
     if (HitDistance != 0)

@@ -19,9 +19,12 @@ struct TPoint1 {
     int32_t StartX = 0, StartY = 0;
     int32_t MaxDistance = 0; // 0 means no limit
     int32_t Colour = 0;
+    // Dead at its start, it has not asked for its obstacle: it asks at its first step if it lives
+    // after all (the surface grew meanwhile), and costs nothing otherwise.
+    bool QueryPending = false;
 
-    void Start(int32_t maxDistance, uint8_t maxReflections, double x, double y, double dx, double dy,
-               int32_t colour, const TWaveQuery& query);
+    void Start(int32_t maxDistance, uint8_t maxReflections, double x, double y, double dx, double dy, int32_t colour,
+               const TWaveQuery& query);
     void SetDirection(double dx, double dy);
     // Moves by s and draws the point; false (and nothing moves) when the point is dead.
     bool Step(uint8_t s, const TWaveQuery& query);
@@ -30,4 +33,5 @@ struct TPoint1 {
 
 private:
     void queryObstacle(const TWaveQuery& query);
+    bool reachedMaxDistance() const;
 };

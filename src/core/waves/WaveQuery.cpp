@@ -1,36 +1,19 @@
 #include "waves/WaveQuery.h"
 
-#include "waves/Emission.h"
-
 #include <utility>
 
-bool WaveQuery(const TPlanLists& plan, double px, double py, double dx, double dy, double& distance, int32_t& x1,
-               int32_t& y1, int32_t& x2, int32_t& y2)
+bool WaveAnswer(const TEdgeHit* nearest, double& distance, int32_t& x1, int32_t& y1, int32_t& x2, int32_t& y2)
 {
-    TEdgeHit best;
-    bool found = false;
-    auto ask = [&](const auto& list) {
-        TEdgeHit hit;
-        if (list.WaveHit(px, py, dx, dy, hit) && hit.Distance < best.Distance) {
-            best = hit;
-            found = true;
-        }
-    };
-    ask(plan.OtherObjectList);
-    ask(plan.WindowList);
-    ask(plan.DoorList);
-    ask(plan.WallList);
-    ask(plan.ProtectedObjectList);
-    if (!found) {
+    if (!nearest) {
         distance = 0;
         x1 = y1 = x2 = y2 = 0;
         return false;
     }
-    distance = best.Distance;
-    x1 = best.X1;
-    y1 = best.Y1;
-    x2 = best.X2;
-    y2 = best.Y2;
+    distance = nearest->Distance;
+    x1 = nearest->X1;
+    y1 = nearest->Y1;
+    x2 = nearest->X2;
+    y2 = nearest->Y2;
     if (static_cast<int64_t>(x2) + y2 < static_cast<int64_t>(x1) + y1) {
         std::swap(x1, x2);
         std::swap(y1, y2);
@@ -38,15 +21,23 @@ bool WaveQuery(const TPlanLists& plan, double px, double py, double dx, double d
     return true;
 }
 
-TWaveQuery PlanWaveQuery(const TPlanLists& plan)
+bool WaveQuery(const TPlanLists& plan, double px, double py, double dx, double dy, double& distance, int32_t& x1,
+               int32_t& y1, int32_t& x2, int32_t& y2)
 {
-    return [&plan](double px, double py, double dx, double dy, double& distance, int32_t& x1, int32_t& y1,
-                   int32_t& x2, int32_t& y2) { return WaveQuery(plan, px, py, dx, dy, distance, x1, y1, x2, y2); };
+    TEdgeHit best;
+    bool found = false;
+    ForEachWaveObstacleList(plan, [&](const auto& list) {
+        TEdgeHit hit;
+        if (list.WaveHit(px, py, dx, dy, hit) && hit.Distance < best.Distance) {
+            best = hit;
+            found = true;
+        }
+    });
+    return WaveAnswer(found ? &best : nullptr, distance, x1, y1, x2, y2);
 }
 
-void EmitWaves(const TPlanLists& plan)
+TWaveQuery PlanWaveQuery(const TPlanLists& plan)
 {
-    const TWaveQuery query = PlanWaveQuery(plan);
-    EmitAll(plan.MotionDetectorList, query);
-    EmitAll(plan.PerimeterDetectorList, query);
+    return [&plan](double px, double py, double dx, double dy, double& distance, int32_t& x1, int32_t& y1, int32_t& x2,
+                   int32_t& y2) { return WaveQuery(plan, px, py, dx, dy, distance, x1, y1, x2, y2); };
 }

@@ -3,6 +3,7 @@ list(APPEND CORE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/Wave.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Waves.cpp
   ${CMAKE_CURRENT_LIST_DIR}/WaveQuery.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/WaveObstacles.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Emission.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Animation.cpp
 )
-  list(APPEND CORE_SOURCES ${CMAKE_CURRENT_LIST_DIR}/Animation.cpp)

@@ -98,8 +98,9 @@ TEST_P(WindowRedraw, WaveFrameEqualsTheWholeExtent)
         DrawSurface.SaveToBack();
         WaveList.Waves.clear();
         int32_t counter = 101;
+        TWaveAnimation animation;
         for (int i = 0; i < 40; ++i)
-            WaveAnimationStep(counter, Plan());
+            animation.Tick(counter, Plan());
         EXPECT_GT(WaveList.PointCount(), 0u);
         WaveList.Waves.clear();
     };

@@ -2,9 +2,13 @@
 #include "editor/Editor.h"
 #include "editor/EditorActions.h"
 #include "editor/SForm.h"
+#include "editor/StatusLine.h"
 #include "model/Walls.h"
 #include "platform/Errors.h"
+#include "project/ExamplePlans.h"
+#include "project/PlanBuilder.h"
 #include "shell/DisplayModes.h"
+#include "shell/EditCommands.h"
 #include "shell/MainForm.h"
 #include "surface/DrawSurface.h"
 #include "waves/Waves.h"
@@ -84,6 +88,36 @@ TEST_F(DisplayModes, WavesAndCounterSurviveAStopAndARestart)
     EXPECT_EQ(WaveList.Waves.size(), 1u) << "no emission before the 101st tick";
     AnimationTick();
     EXPECT_EQ(WaveList.Waves.size(), 2u);
+}
+
+// Escape half way through a long first emission: the display stops at once and keeps no wave of
+// it; the next start emits it whole. Meanwhile the status line tells how far it is.
+TEST_F(DisplayModes, EscapeDuringAnEmissionLeavesNoWaves)
+{
+    ClearAll();
+    PutPlan(Plan(), OfficePlan(8));
+    ForEachListOrderB(Plan(), [](auto& list) { list.UnselectAll(); });
+    MainForm1.WaveTickBudget = std::chrono::milliseconds(0); // one detector a tick
+    MainForm1.WaveProgressAfter = std::chrono::milliseconds(0);
+    WaveDisplayCommand();
+    AnimationTick();
+    AnimationTick();
+    EXPECT_TRUE(MainForm1.WaveAnimation.Emitting());
+    EXPECT_TRUE(WaveList.Waves.empty());
+    EXPECT_EQ(StateLineText(), "Расчёт волн: 25 %. Esc — прервать");
+
+    EscapeCommand();
+    EXPECT_FALSE(WaveDisplayRunning(MainForm1));
+    EXPECT_TRUE(WaveList.Waves.empty());
+    EXPECT_EQ(StateLineText(), "");
+
+    MainForm1.WaveTickBudget = std::chrono::milliseconds(60000);
+    WaveDisplayCommand();
+    AnimationTick();
+    EXPECT_FALSE(MainForm1.WaveAnimation.Emitting());
+    EXPECT_EQ(WaveList.Waves.size(), 8u);
+    EXPECT_EQ(MainForm1.TickCounter, 0);
+    EXPECT_EQ(StateLineText(), "");
 }
 
 TEST_F(DisplayModes, FailingTickReturnsToEditModeBeforeItsErrorIsShown)

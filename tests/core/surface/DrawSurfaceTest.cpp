@@ -169,6 +169,42 @@ TEST_F(Surface, RedrawThatGrowsTheSurfaceIsRestartedOnce)
     EXPECT_EQ(passes, 3) << "no growth, no restart";
 }
 
+// A pass that grows the surface at many of its drawings: GrowFor reaches the same extent and
+// leaves the pen as the pass does, paints nothing, and the pass drawn then gives the picture of
+// the restarting redraw, at every scale.
+TEST_F(Surface, GrowForSettlesWhatAGrowingPassReaches)
+{
+    const auto pass = [] {
+        DrawSurface.RestoreFromBack();
+        for (int i = 1; i <= 30; ++i) {
+            DrawSurface.DrawLine(i * 29, i * 17, i * 31, i * 23, psDot, 0);
+            DrawSurface.DrawGripMark(i * 37, i * 19); // leaves the pen at 4
+        }
+    };
+    for (const uint8_t scale : {1, 2, 4}) {
+        DrawSurface.InitSurface();
+        DrawSurface.SetScale(scale);
+        DrawSurface.RedrawWithRestart(pass);
+        const QImage restarted = DrawSurface.FrontBitmap.copy();
+        const TValidRect reached = DrawSurface.ValidRect;
+
+        DrawSurface.InitSurface();
+        DrawSurface.SetScale(scale);
+        DrawSurface.SetCanvasPen(1);
+        const QImage before = DrawSurface.FrontBitmap.copy();
+        DrawSurface.GrowFor(pass);
+        EXPECT_EQ(DrawSurface.ValidRect.Right, reached.Right) << "scale " << int(scale);
+        EXPECT_EQ(DrawSurface.ValidRect.Bottom, reached.Bottom) << "scale " << int(scale);
+        EXPECT_EQ(DrawSurface.PlanWidth, reached.Right * scale);
+        EXPECT_EQ(DrawSurface.CanvasPen(), 4);
+        EXPECT_EQ(DrawSurface.FrontBitmap.size(), restarted.size());
+        EXPECT_TRUE(DrawSurface.FrontBitmap == DrawSurface.BackBitmap) << "only the background";
+        EXPECT_NE(DrawSurface.FrontBitmap.size(), before.size());
+        DrawSurface.RedrawWithRestart(pass);
+        EXPECT_TRUE(DrawSurface.FrontBitmap == restarted) << "scale " << int(scale);
+    }
+}
+
 TEST_F(Surface, FreedSurfaceIgnoresDrawing)
 {
     DrawSurface.FreeSurface();

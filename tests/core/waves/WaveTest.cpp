@@ -1,9 +1,10 @@
 #include "detectors/MoveDets.h"
 #include "detectors/PeriDets.h"
-#include "waves/WaveQuery.h"
 #include "model/Walls.h"
 #include "surface/DrawSurface.h"
 #include "waves/Animation.h"
+#include "waves/Emission.h"
+#include "waves/WaveQuery.h"
 #include "waves/Waves.h"
 
 #include <gtest/gtest.h>
@@ -103,7 +104,7 @@ TEST_F(Waves, LineWaveHas21PointsOneUnitApart)
         TPlanPoint aim;
         TPlanPoint p1, p2;
     };
-    const Case cases[] = {{{140, 100}, {100, 110}, {100, 90}},  // along the x axis
+    const Case cases[] = {{{140, 100}, {100, 110}, {100, 90}}, // along the x axis
                           {{130, 140}, {92, 106}, {108, 94}}}; // u = (0.6, 0.8)
     for (const Case& c : cases) {
         WaveList.Waves.clear();
@@ -186,9 +187,9 @@ TEST_F(Waves, WaveListDropsDeadWavesInTheSameStep)
 
 TEST_F(Waves, DetectorsEmitTheirWaves)
 {
-    plan.MotionDetectorList.Add(Strip(kindMotionDetector, 200, 200, 40, 20, 1));   // 90°, radius 12
+    plan.MotionDetectorList.Add(Strip(kindMotionDetector, 200, 200, 40, 20, 1));       // 90°, radius 12
     plan.PerimeterDetectorList.Add(Strip(kindPerimeterDetector, 300, 300, 40, 20, 4)); // 5 m
-    EmitWaves(plan);
+    EmitWaves(plan, query);
     ASSERT_EQ(WaveList.Waves.size(), 2u);
     EXPECT_EQ(WaveList.Waves[0].Points.size(), 251u);
     EXPECT_EQ(WaveList.Waves[0].Points[0].MaxDistance, 240);
@@ -200,13 +201,14 @@ TEST_F(Waves, AnimationEmitsAtOnceThenEvery101Ticks)
 {
     plan.MotionDetectorList.Add(Strip(kindMotionDetector, 200, 200, 40, 20, 4)); // reaches 500 units
     int32_t counter = 10000;
-    WaveAnimationStep(counter, plan);
+    TWaveAnimation animation;
+    animation.Tick(counter, plan);
     EXPECT_EQ(counter, 0);
     EXPECT_EQ(WaveList.Waves.size(), 1u);
     for (int i = 0; i < 100; ++i)
-        WaveAnimationStep(counter, plan);
+        animation.Tick(counter, plan);
     EXPECT_EQ(WaveList.Waves.size(), 1u);
-    WaveAnimationStep(counter, plan);
+    animation.Tick(counter, plan);
     EXPECT_EQ(WaveList.Waves.size(), 2u);
 }
 
