@@ -30,6 +30,13 @@
       "print the share of each target's room that the motion detectors see, as JSON")            \
     X("report", RunReport, "<file.skv> -o <out.pdf|out.csv>",                                       \
       "run the strength analysis; write the report as PDF or its bill of materials as CSV")      \
+    X("dxf-layers", RunDxfLayers, "<in.dxf>",                                                       \
+      "print the layers of a DXF drawing with their entity counts and guessed roles as JSON")      \
+    X("import-dxf", RunImportDxf,                                                                  \
+      "<in.dxf> [--walls L1,L2] [--doors …] [--windows …] [--objects …] [--units mm|cm|m|in|ft] "   \
+      "[--into <plan.skv>] -o <out.skv>",                                                          \
+      "turn a DXF drawing's walls, doors, windows and objects into elements; print what was made " \
+      "and what the plan check then finds") \
     /* end of the table */
 
 #define KVARSEL_CLI_DECLARE(name, run, arguments, summary) int run(const TCliArgs& args, std::ostream& out);

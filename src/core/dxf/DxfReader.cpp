@@ -110,9 +110,10 @@ public:
             place = MirrorX().Then(place);
         Items().push_back({attributes.getLayer(), TInsertUse{d.name, place}});
     }
-    void endSection() override { Finish(); }
 
-    // The polyline still open when its entity ends.
+    // The polyline still open, once its vertices are all in: at its SEQEND or the next entity.
+    // (The parser's endSection() comes at the end of every entity, between a POLYLINE and its
+    // vertices too.)
     void Finish()
     {
         if (!Pending)
@@ -218,6 +219,8 @@ private:
 
     void Put(const std::string& layerName, TDxfPath path)
     {
+        if (path.Points.size() < 2)
+            return; // a polyline without its vertices draws nothing
         TDxfLayer& layer = *LayerOf(layerName);
         if (Unit) {
             TDxfLayer& owner = *LayerOf(Unit->first);

@@ -88,8 +88,9 @@ TWallLines WallLines(const TPlacing& at, const std::vector<const TDxfLayer*>& la
     return lines;
 }
 
-// The symbols on opening or object layers: each block insert, and each closed outline of its own.
-std::vector<std::vector<TVec>> Symbols(const TPlacing& at, const std::vector<const TDxfLayer*>& layers)
+// The symbols on opening or object layers: each block insert, and each closed outline of its own
+// (a circle too where `circles`: a column, but never a door's swing).
+std::vector<std::vector<TVec>> Symbols(const TPlacing& at, const std::vector<const TDxfLayer*>& layers, bool circles)
 {
     std::vector<std::vector<TVec>> symbols;
     for (const TDxfLayer* layer : layers) {
@@ -97,7 +98,7 @@ std::vector<std::vector<TVec>> Symbols(const TPlacing& at, const std::vector<con
             if (auto points = PointsOf(at, insert.Paths); !points.empty())
                 symbols.push_back(std::move(points));
         for (const TDxfPath& path : layer->Paths)
-            if (path.Insert < 0 && path.Closed && !path.Curved)
+            if (path.Insert < 0 && path.Closed && (circles || !path.Curved))
                 symbols.push_back(PointsOf(at, {path}));
     }
     return symbols;
@@ -170,13 +171,13 @@ std::vector<TElementData> ConvertDxf(const TDxfDrawing& drawing, const TDxfImpor
             plan.Strip(kindWall, a, b).Thickness = std::clamp(int32_t(std::lround(w.Thickness)), 1, 10000);
     }
     for (const auto& [role, kind] : {std::pair{TLayerRole::Doors, kindDoor}, std::pair{TLayerRole::Windows, kindWindow}})
-        for (const std::vector<TVec>& symbol : Symbols(at, LayersFor(drawing, options, role)))
+        for (const std::vector<TVec>& symbol : Symbols(at, LayersFor(drawing, options, role), false))
             if (const auto span = PlaceOpening(symbol, walls)) {
                 const auto [a, b] = Ordered(at.ToPlan(span->A), at.ToPlan(span->B));
                 if (a != b)
                     plan.Strip(kind, a, b);
             }
-    for (const std::vector<TVec>& symbol : Symbols(at, LayersFor(drawing, options, TLayerRole::Objects))) {
+    for (const std::vector<TVec>& symbol : Symbols(at, LayersFor(drawing, options, TLayerRole::Objects), true)) {
         TPlanPoint lo = at.ToPlan(symbol.front()), hi = lo;
         for (const TVec p : symbol) {
             const TPlanPoint q = at.ToPlan(p);

@@ -112,6 +112,20 @@ TEST(DxfReader, TurnsArcsAndBulgesIntoChordsOnTheirCircles)
     }
 }
 
+TEST(DxfReader, ReadsPolylinesOfEitherFormWithAllTheirVertices)
+{
+    const std::vector<TDxfText::TVertex> square{{0, 0}, {100, 0}, {100, 100}, {0, 100}};
+    TDxfText dxf;
+    dxf.OldPolyline("OLD", square, true).Line("OLD", 0, 0, 1, 1).Polyline("NEW", square, false);
+    const TDxfDrawing d = ReadDxf(dxf.Text());
+    const std::vector<TDxfPoint> corners{{0, 0}, {100, 0}, {100, 100}, {0, 100}};
+    ASSERT_EQ(d.Layer("OLD")->Paths.size(), 2u);
+    EXPECT_EQ(d.Layer("OLD")->Paths[0].Points, corners);
+    EXPECT_TRUE(d.Layer("OLD")->Paths[0].Closed);
+    EXPECT_EQ(d.Layer("NEW")->Paths.at(0).Points, corners);
+    EXPECT_FALSE(d.Layer("NEW")->Paths[0].Closed);
+}
+
 TEST(DxfReader, KeepsClosedOutlinesAndCyrillicLayerNames)
 {
     TDxfText dxf;

@@ -38,6 +38,18 @@ public:
         }
         return *this;
     }
+    // The same as a POLYLINE entity with its VERTEX entities and SEQEND.
+    TDxfText& OldPolyline(const std::string& layer, const std::vector<TVertex>& vertices, bool closed)
+    {
+        Entity("POLYLINE", layer);
+        Pair(66, "1"), Pair(70, closed ? "1" : "0"), Pair(10, 0.0), Pair(20, 0.0);
+        for (const TVertex& v : vertices) {
+            Entity("VERTEX", layer);
+            Pair(10, v.X), Pair(20, v.Y), Pair(42, v.Bulge);
+        }
+        Entity("SEQEND", layer);
+        return *this;
+    }
     TDxfText& Arc(const std::string& layer, double cx, double cy, double r, double from, double to)
     {
         Entity("ARC", layer);

@@ -275,16 +275,19 @@ TEST(DxfImport, PutsOtherObjectsInTheirBoundingBoxesAndLeavesSwingsOut)
 {
     TDxfText dxf;
     dxf.Polyline("FURN", {{1000, 1000}, {2000, 1500}, {1500, 2000}}, true);
+    dxf.Circle("FURN", 3000, 3000, 500); // a column
     dxf.Arc("A-WALL", 0, 0, 1000, 0, 90);
     const TDxfDrawing drawing = ReadDxf(dxf.Text());
     TDxfImportOptions options = Options(drawing);
     options.Roles["FURN"] = TLayerRole::Objects;
     const std::vector<TElementData> records = ConvertDxf(drawing, options);
-    ASSERT_EQ(records.size(), 1u) << "the swing on the wall layer is no wall";
+    ASSERT_EQ(records.size(), 2u) << "the swing on the wall layer is no wall";
     EXPECT_EQ(records[0].Kind, kindOtherObject);
-    // (1000, 1000)–(2000, 2000) mm: x 120…140, y 260…280.
+    // (1000, 1000)–(2000, 2000) mm: x 120…140, y 260…280; the column (2500, 2500)–(3500, 3500).
     EXPECT_EQ((std::array{records[0].X1, records[0].Y1, records[0].X3, records[0].Y3}),
               (std::array{120, 260, 140, 280}));
+    EXPECT_EQ((std::array{records[1].X1, records[1].Y1, records[1].X3, records[1].Y3}),
+              (std::array{150, 230, 170, 250}));
 }
 
 TEST(DxfImport, LaysTheDrawingInsideThePlanByDefault)
