@@ -98,8 +98,7 @@ TEST_P(DxfCliImport, WritesThePlanAndTellsWhatItMadeAndWhatTheCheckFinds)
     TPlanDocument saved;
     LoadProject(saved, out.toStdString());
     EXPECT_EQ(saved.ProtectedObjectList.Size(), 1u);
-    // The window's wall is cut in two.
-    EXPECT_EQ(saved.WallList.Size(), std::size_t(GetParam().Made[0] + GetParam().Made[2]));
+    EXPECT_EQ(saved.WallList.Size(), std::size_t(GetParam().Made[0]));
     EXPECT_EQ(saved.DoorList.Size(), std::size_t(GetParam().Made[1]));
     EXPECT_EQ(saved.OtherObjectList.Size(), std::size_t(GetParam().Made[3]));
     int32_t left = INT32_MAX, right = INT32_MIN;
@@ -112,7 +111,8 @@ TEST_P(DxfCliImport, WritesThePlanAndTellsWhatItMadeAndWhatTheCheckFinds)
 
 INSTANTIATE_TEST_SUITE_P(
     Roles, DxfCliImport,
-    testing::Values(TImportCase{"guessed", {}, {5, 1, 1, 0}, 120, true},
+    // With the window, its wall is cut in two: six walls.
+    testing::Values(TImportCase{"guessed", {}, {6, 1, 1, 0}, 120, true},
                     TImportCase{"named", {"--walls", "A-WALL", "--doors", "A-DOOR", "--objects", "FURN"}, {5, 1, 0, 1},
                                 120, true},
                     // Ten times the size; the left wall's gap stays open without its door.

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <set>
 
 namespace {
@@ -164,19 +165,51 @@ std::vector<TElementData> ConvertDxf(const TDxfDrawing& drawing, const TDxfImpor
     const std::vector<TWallPiece> walls =
         TraceWalls(WallLines(at, LayersFor(drawing, options, TLayerRole::Walls)), defaultThickness);
 
+    // Each wall with the openings along it, so that each is cut on its own: the check's fix
+    // looks at every wall for every opening, too slow for a whole floor at once.
+    std::vector<std::optional<TElementData>> wallRecords(walls.size());
+    std::vector<std::vector<TElementData>> openingsOn(walls.size());
+    std::vector<TElementData> openingsAlone;
     TPlan plan;
-    for (const TWallPiece& w : walls) {
-        const auto [a, b] = Ordered(at.ToPlan(w.Centre.A), at.ToPlan(w.Centre.B));
-        if (a != b)
-            plan.Strip(kindWall, a, b).Thickness = std::clamp(int32_t(std::lround(w.Thickness)), 1, 10000);
+    for (std::size_t i = 0; i < walls.size(); ++i) {
+        const auto [a, b] = Ordered(at.ToPlan(walls[i].Centre.A), at.ToPlan(walls[i].Centre.B));
+        if (a == b)
+            continue;
+        TElementData& r = plan.Strip(kindWall, a, b);
+        r.Thickness = std::clamp(int32_t(std::lround(walls[i].Thickness)), 1, 10000);
+        wallRecords[i] = r;
     }
+    const TOpeningPlacer placer(walls);
     for (const auto& [role, kind] : {std::pair{TLayerRole::Doors, kindDoor}, std::pair{TLayerRole::Windows, kindWindow}})
         for (const std::vector<TVec>& symbol : Symbols(at, LayersFor(drawing, options, role), false))
-            if (const auto span = PlaceOpening(symbol, walls)) {
-                const auto [a, b] = Ordered(at.ToPlan(span->A), at.ToPlan(span->B));
-                if (a != b)
-                    plan.Strip(kind, a, b);
+            if (const auto place = placer.Place(symbol)) {
+                const auto [a, b] = Ordered(at.ToPlan(place->Span.A), at.ToPlan(place->Span.B));
+                if (a == b)
+                    continue;
+                const TElementData& r = plan.Strip(kind, a, b);
+                (wallRecords[place->Wall] ? openingsOn[place->Wall] : openingsAlone).push_back(r);
             }
+
+    std::vector<TElementData> records;
+    for (std::size_t i = 0; i < walls.size(); ++i) {
+        if (!wallRecords[i])
+            continue;
+        if (openingsOn[i].empty()) {
+            records.push_back(*wallRecords[i]);
+            continue;
+        }
+        TPlanLists one;
+        AddToList(one, *wallRecords[i]);
+        for (const TElementData& r : openingsOn[i])
+            AddToList(one, r);
+        CutOpeningsOutOfWalls(one);
+        one.WallList.ForEach([&](const TWall1& w) { records.push_back(w.StoredRecord()); });
+    }
+    for (const uint8_t kind : {kindDoor, kindWindow}) {
+        for (const auto& list : openingsOn)
+            std::ranges::copy_if(list, std::back_inserter(records), [kind](const TElementData& r) { return r.Kind == kind; });
+        std::ranges::copy_if(openingsAlone, std::back_inserter(records), [kind](const TElementData& r) { return r.Kind == kind; });
+    }
     for (const std::vector<TVec>& symbol : Symbols(at, LayersFor(drawing, options, TLayerRole::Objects), true)) {
         TPlanPoint lo = at.ToPlan(symbol.front()), hi = lo;
         for (const TVec p : symbol) {
@@ -184,9 +217,9 @@ std::vector<TElementData> ConvertDxf(const TDxfDrawing& drawing, const TDxfImpor
             lo = {std::min(lo.X, q.X), std::min(lo.Y, q.Y)};
             hi = {std::max(hi.X, q.X), std::max(hi.Y, q.Y)};
         }
-        plan.Box(kindOtherObject, lo, std::max(hi.X - lo.X, Grid), std::max(hi.Y - lo.Y, Grid));
+        records.push_back(plan.Box(kindOtherObject, lo, std::max(hi.X - lo.X, Grid), std::max(hi.Y - lo.Y, Grid)));
     }
-    return plan.Records;
+    return records;
 }
 
 TDxfImportSummary ImportDxf(TPlanDocument& document, const TDxfDrawing& drawing, const TDxfImportOptions& options)
@@ -202,7 +235,6 @@ TDxfImportSummary ImportDxf(TPlanDocument& document, const TDxfDrawing& drawing,
     // The records lie within the plan, so adding them cannot fail half way.
     for (const TElementData& r : records)
         AddToList(document, r);
-    CutOpeningsOutOfWalls(document);
     document.RecordStep(Translate("DxfImport", "импорт DXF"));
     return made;
 }

@@ -29,14 +29,14 @@ TDxfUnits ImportUnits(const TDxfDrawing& drawing, const TDxfImportOptions& optio
 TPlanPoint DefaultOrigin(const TDxfDrawing& drawing, const TDxfImportOptions& options);
 
 // The records the drawing becomes, each kind in drawing order, with the palette's initial
-// values and corners on the grid; openings are not yet cut out of their walls. A drawing that
-// does not fit the plan raises InputError.
+// values and corners on the grid; each wall under a door or window is cut as the plan check's
+// fix cuts it. A drawing that does not fit the plan raises InputError.
 std::vector<TElementData> ConvertDxf(const TDxfDrawing& drawing, const TDxfImportOptions& options);
 
 struct TDxfImportSummary {
     int Walls = 0, Doors = 0, Windows = 0, Objects = 0;
 };
 
-// Adds the converted elements to the plan and cuts each wall under a door or window, all as one
-// undo step. The plan is unchanged when the conversion fails.
+// Adds the converted elements to the plan as one undo step. The plan is unchanged when the
+// conversion fails.
 TDxfImportSummary ImportDxf(TPlanDocument& document, const TDxfDrawing& drawing, const TDxfImportOptions& options);

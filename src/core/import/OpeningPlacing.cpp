@@ -13,7 +13,13 @@ constexpr double ParallelSine = 0.035;
 
 } // namespace
 
-std::optional<TSeg> PlaceOpening(const std::vector<TVec>& points, const std::vector<TWallPiece>& walls)
+TOpeningPlacer::TOpeningPlacer(const std::vector<TWallPiece>& walls) : Walls(walls), Grid(2000)
+{
+    for (std::size_t i = 0; i < walls.size(); ++i)
+        Grid.Add(i, walls[i].Centre, 0);
+}
+
+std::optional<TOpeningPlace> TOpeningPlacer::Place(const std::vector<TVec>& points) const
 {
     if (points.empty())
         return std::nullopt;
@@ -23,18 +29,19 @@ std::optional<TSeg> PlaceOpening(const std::vector<TVec>& points, const std::vec
         hi = {std::max(hi.X, p.X), std::max(hi.Y, p.Y)};
     }
     const TVec middle = (lo + hi) * 0.5;
-    const TWallPiece* nearest = nullptr;
+    const double within = MaxWallDistance + Length(hi - lo) / 2;
+    std::optional<std::size_t> nearest;
     double best = std::numeric_limits<double>::max();
-    for (const TWallPiece& w : walls)
-        if (w.Centre.Len() > 0)
-            if (const double d = DistanceTo(middle, w.Centre); d < best) {
+    for (const std::size_t i : Grid.Near(Box(middle, middle, within)))
+        if (Walls[i].Centre.Len() > 0)
+            if (const double d = DistanceTo(middle, Walls[i].Centre); d < best) {
                 best = d;
-                nearest = &w;
+                nearest = i;
             }
-    if (!nearest || best > MaxWallDistance + Length(hi - lo) / 2)
+    if (!nearest || best > within)
         return std::nullopt;
 
-    const TSeg& line = nearest->Centre;
+    const TSeg& line = Walls[*nearest].Centre;
     double t0 = std::numeric_limits<double>::max(), t1 = -t0;
     for (const TVec p : points) {
         t0 = std::min(t0, line.Param(p));
@@ -45,8 +52,8 @@ std::optional<TSeg> PlaceOpening(const std::vector<TVec>& points, const std::vec
     // Wall ends on the same line near the span's ends: the opening fills the gap between them.
     const double reach = std::max(150.0, (t1 - t0) / 4);
     double snap0 = reach, snap1 = reach, new0 = t0, new1 = t1;
-    for (const TWallPiece& w : walls) {
-        const TSeg& s = w.Centre;
+    for (const std::size_t i : Grid.Near(Box(line.At(t0), line.At(t1), reach))) {
+        const TSeg& s = Walls[i].Centre;
         if (s.Len() == 0 || std::fabs(Cross(s.Dir(), line.Dir())) > ParallelSine ||
             std::fabs(line.Off(s.A)) > SameLine || std::fabs(line.Off(s.B)) > SameLine)
             continue;
@@ -63,5 +70,5 @@ std::optional<TSeg> PlaceOpening(const std::vector<TVec>& points, const std::vec
     }
     if (new1 - new0 <= 0)
         return std::nullopt;
-    return TSeg{line.At(new0), line.At(new1)};
+    return TOpeningPlace{{line.At(new0), line.At(new1)}, *nearest};
 }

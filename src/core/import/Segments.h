@@ -28,6 +28,12 @@ struct TSeg {
     double Off(TVec p) const { return Cross(Dir(), p - A); }          // signed, across
 };
 
+// The box round two points, widened by r, as the piece from its low to its high corner.
+inline TSeg Box(TVec a, TVec b, double r)
+{
+    return {{std::fmin(a.X, b.X) - r, std::fmin(a.Y, b.Y) - r}, {std::fmax(a.X, b.X) + r, std::fmax(a.Y, b.Y) + r}};
+}
+
 // The distance from p to the piece.
 double DistanceTo(TVec p, const TSeg& s);
 
