@@ -182,6 +182,26 @@
         <source>не импортировать</source>
         <translation>not imported</translation>
     </message>
+    <message>
+        <source>сантиметры</source>
+        <translation>centimetres</translation>
+    </message>
+    <message>
+        <source>метры</source>
+        <translation>metres</translation>
+    </message>
+    <message>
+        <source>дюймы</source>
+        <translation>inches</translation>
+    </message>
+    <message>
+        <source>футы</source>
+        <translation>feet</translation>
+    </message>
+    <message>
+        <source>миллиметры</source>
+        <translation>millimetres</translation>
+    </message>
 </context>
 <context>
     <name>ElementKinds</name>

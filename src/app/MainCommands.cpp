@@ -3,6 +3,7 @@
 #include "shell/AnalysisCommand.h"
 #include "shell/Commands.h"
 #include "shell/DisplayModes.h"
+#include "shell/DxfImportCommand.h"
 #include "shell/EditCommands.h"
 #include "shell/ExportCommands.h"
 #include "shell/Help.h"
@@ -22,6 +23,7 @@ TMainCommands ProgramCommands()
     c.ExportReport = ExportReportCommand;
     c.PrintReport = PrintReportCommand;
     c.ExportPlan = ExportPlanCommand;
+    c.ImportDxf = ImportDxfCommand;
     c.Undo = UndoCommand;
     c.Redo = RedoCommand;
     c.Escape = EscapeCommand;

@@ -15,6 +15,7 @@ struct TMainCommands {
     void (*ExportReport)() = nullptr;     // "Экспорт отчёта в PDF…"
     void (*PrintReport)() = nullptr;      // "Печать отчёта…"
     void (*ExportPlan)() = nullptr;       // "Экспорт плана…"
+    void (*ImportDxf)() = nullptr;        // "Импорт DXF…"
     void (*Undo)() = nullptr;             // "Отменить", Ctrl+Z
     void (*Redo)() = nullptr;             // "Повторить", Ctrl+Shift+Z and Ctrl+Y
     void (*Escape)() = nullptr;           // the Escape key

@@ -46,8 +46,7 @@ void RefuseOtherFormats(std::string_view bytes)
         throw TDxfError(Translate("Dxf", "Это двоичный DXF, его программа не читает. Сохраните чертёж "
                                          "в САПР как текстовый (ASCII) DXF"));
     if (bytes.size() >= 6 && bytes.starts_with("AC10") && std::isdigit(static_cast<unsigned char>(bytes[4])))
-        throw TDxfError(Translate("Dxf", "Это файл DWG, его программа не читает. Преобразуйте DWG в DXF "
-                                         "в своей программе САПР"));
+        throw TDxfError(DwgRefusalText());
     if (bytes.find('\0') != std::string_view::npos)
         throw TDxfError(Translate("Dxf", "Это не текстовый файл DXF"));
 }

@@ -64,3 +64,8 @@ std::string TooManyEntitiesText()
 {
     return Translate("Dxf", "В чертеже больше 1 000 000 объектов: такой файл программа не читает");
 }
+
+std::string DwgRefusalText()
+{
+    return Translate("Dxf", "Это файл DWG, его программа не читает. Преобразуйте DWG в DXF в своей программе САПР");
+}

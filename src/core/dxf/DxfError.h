@@ -12,3 +12,5 @@ inline constexpr long MaxDxfEntities = 1'000'000;
 
 // The message for a drawing with more than MaxDxfEntities.
 std::string TooManyEntitiesText();
+// The message for a DWG file: the user converts it to DXF first.
+std::string DwgRefusalText();
