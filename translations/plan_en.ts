@@ -162,6 +162,104 @@
     </message>
 </context>
 <context>
+    <name>Dxf</name>
+    <message>
+        <source>Файл DXF повреждён: неверные данные в строке %1</source>
+        <translation>The DXF file is damaged: bad data on line %1</translation>
+    </message>
+    <message>
+        <source>Это двоичный DXF, его программа не читает. Сохраните чертёж в САПР как текстовый (ASCII) DXF</source>
+        <translation>This is a binary DXF, which the program cannot read. Save the drawing from your CAD program as a text (ASCII) DXF</translation>
+    </message>
+    <message>
+        <source>Это файл DWG, его программа не читает. Преобразуйте DWG в DXF в своей программе САПР</source>
+        <translation>This is a DWG file, which the program cannot read. Convert the DWG to DXF with your CAD program</translation>
+    </message>
+    <message>
+        <source>Это не текстовый файл DXF</source>
+        <translation>This is not a text DXF file</translation>
+    </message>
+    <message>
+        <source>Файл DXF обрезан: в нём нет конца чертежа</source>
+        <translation>The DXF file is truncated: the drawing has no end</translation>
+    </message>
+    <message>
+        <source>В чертеже больше 1 000 000 объектов: такой файл программа не читает</source>
+        <translation>The drawing holds more than 1,000,000 entities: the program cannot read such a file</translation>
+    </message>
+    <message>
+        <source>Вставка ссылается на блок «%1», которого нет в файле</source>
+        <translation>An insert names the block “%1”, which the file does not hold</translation>
+    </message>
+    <message>
+        <source>Блок «%1» вставляет сам себя</source>
+        <translation>The block “%1” inserts itself</translation>
+    </message>
+    <message>
+        <source>Блоки вложены друг в друга слишком глубоко</source>
+        <translation>The blocks are nested too deeply</translation>
+    </message>
+    <message>
+        <source>Файл DXF повреждён и не читается</source>
+        <translation>The DXF file is damaged and cannot be read</translation>
+    </message>
+</context>
+<context>
+    <name>DxfImport</name>
+    <message>
+        <source>Чертёж не помещается в план: проверьте его единицы и начало координат</source>
+        <translation>The drawing does not fit the plan: check its units and origin</translation>
+    </message>
+    <message>
+        <source>импорт DXF</source>
+        <translation>DXF import</translation>
+    </message>
+    <message>
+        <source>стены</source>
+        <translation>walls</translation>
+    </message>
+    <message>
+        <source>двери</source>
+        <translation>doors</translation>
+    </message>
+    <message>
+        <source>окна</source>
+        <translation>windows</translation>
+    </message>
+    <message>
+        <source>прочие объекты</source>
+        <translation>other objects</translation>
+    </message>
+    <message>
+        <source>только подложка</source>
+        <translation>underlay only</translation>
+    </message>
+    <message>
+        <source>не импортировать</source>
+        <translation>not imported</translation>
+    </message>
+    <message>
+        <source>сантиметры</source>
+        <translation>centimetres</translation>
+    </message>
+    <message>
+        <source>метры</source>
+        <translation>metres</translation>
+    </message>
+    <message>
+        <source>дюймы</source>
+        <translation>inches</translation>
+    </message>
+    <message>
+        <source>футы</source>
+        <translation>feet</translation>
+    </message>
+    <message>
+        <source>миллиметры</source>
+        <translation>millimetres</translation>
+    </message>
+</context>
+<context>
     <name>ElementKinds</name>
     <message>
         <source>Стена</source>

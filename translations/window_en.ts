@@ -142,6 +142,13 @@ between sensors (m)</translation>
     </message>
 </context>
 <context>
+    <name>DxfImport</name>
+    <message>
+        <source>Чертежи DXF (*.dxf);;Чертежи DWG (*.dwg)</source>
+        <translation>DXF drawings (*.dxf);;DWG drawings (*.dwg)</translation>
+    </message>
+</context>
+<context>
     <name>EditCommands</name>
     <message>
         <source>Отменить</source>
@@ -840,6 +847,29 @@ humidity in the protected room (%): </translation>
     </message>
 </context>
 <context>
+    <name>TDxfImportDialog</name>
+    <message>
+        <source>Импорт DXF</source>
+        <translation>DXF import</translation>
+    </message>
+    <message>
+        <source>Слой</source>
+        <translation>Layer</translation>
+    </message>
+    <message>
+        <source>Объектов</source>
+        <translation>Entities</translation>
+    </message>
+    <message>
+        <source>Что из него сделать</source>
+        <translation>Import as</translation>
+    </message>
+    <message>
+        <source>В чертеже не указаны единицы. Единицы чертежа:</source>
+        <translation>The drawing names no units. Its units:</translation>
+    </message>
+</context>
+<context>
     <name>TMainForm1</name>
     <message>
         <source>&amp;Файл</source>
@@ -1114,6 +1144,14 @@ the system&apos;s strength</translation>
     <message>
         <source>Показать или скрыть подложку</source>
         <translation>Show or hide the underlay</translation>
+    </message>
+    <message>
+        <source>Импорт DXF…</source>
+        <translation>Import DXF…</translation>
+    </message>
+    <message>
+        <source>Взять стены, двери и окна из чертежа DXF</source>
+        <translation>Take walls, doors and windows from a DXF drawing</translation>
     </message>
 </context>
 <context>

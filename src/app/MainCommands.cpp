@@ -4,6 +4,7 @@
 #include "shell/Commands.h"
 #include "shell/DisplayModes.h"
 #include "shell/DrawingOptions.h"
+#include "shell/DxfImportCommand.h"
 #include "shell/EditCommands.h"
 #include "shell/ExportCommands.h"
 #include "shell/Help.h"
@@ -33,6 +34,7 @@ TMainCommands ProgramCommands()
     c.LockUnderlay = LockUnderlayCommand;
     c.RemoveUnderlay = RemoveUnderlayCommand;
     c.ShowUnderlay = ShowUnderlayCommand;
+    c.ImportDxf = ImportDxfCommand;
     c.Undo = UndoCommand;
     c.Redo = RedoCommand;
     c.Escape = EscapeCommand;

@@ -24,6 +24,7 @@ struct TMainCommands {
     void (*LockUnderlay)() = nullptr;     // "Закрепить подложку", a check item
     void (*RemoveUnderlay)() = nullptr;   // "Подложка → Удалить"
     void (*ShowUnderlay)() = nullptr;     // "Вид → Подложка", a check item
+    void (*ImportDxf)() = nullptr;        // "Импорт DXF…"
     void (*Undo)() = nullptr;             // "Отменить", Ctrl+Z
     void (*Redo)() = nullptr;             // "Повторить", Ctrl+Shift+Z and Ctrl+Y
     void (*Escape)() = nullptr;           // the Escape key

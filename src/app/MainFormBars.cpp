@@ -109,6 +109,8 @@ void TMainForm1::createMenuAndBars()
         ->setObjectName("PrintReportAction");
     addCommand(file, tr("Экспорт плана…"), tr("Сохранить план как рисунок PNG или SVG"), c.ExportPlan)
         ->setObjectName("ExportPlanAction");
+    addCommand(file, tr("Импорт DXF…"), tr("Взять стены, двери и окна из чертежа DXF"), c.ImportDxf)
+        ->setObjectName("ImportDxfAction");
     file->addSeparator();
     underlayMenu_ = file->addMenu(tr("Подложка"));
     underlayMenu_->setObjectName("UnderlayMenu");

@@ -1,5 +1,7 @@
 #include "QtUiServices.h"
 
+#include "DxfImportDialog.h"
+
 #include "AboutForm.h"
 #include "AnalysisProgressForm.h"
 #include "AddParamForm.h"
@@ -236,6 +238,12 @@ bool QtUiServices::GoOnDespiteFindings(const std::string& text)
     box.setDefaultButton(goOn);
     box.exec();
     return box.clickedButton() == goOn;
+}
+
+bool QtUiServices::AskDxfImport(TDxfImportChoice& choice)
+{
+    TDxfImportDialog dialog(choice, owner());
+    return dialog.exec() == QDialog::Accepted;
 }
 
 void QtUiServices::ShowPlanCheck()

@@ -37,6 +37,7 @@ public:
     void CaptionChanged(const std::string& caption) override;
     bool GoOnDespiteFindings(const std::string& text) override;
     void ShowPlanCheck() override;
+    bool AskDxfImport(TDxfImportChoice& choice) override;
     void ScrollToPlanArea(int32_t x1, int32_t y1, int32_t x2, int32_t y2) override;
 
 private:

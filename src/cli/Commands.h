@@ -33,6 +33,13 @@
     X("underlay", RunUnderlay,                                                                     \
       "<file.skv> (--set <source> [--page N] | --remove) [--points X1,Y1,X2,Y2 --distance M] [--origin X,Y] -o <out.skv>", \
       "put a picture or a PDF page under the plan, calibrate or remove it; points in the source's pixels or PDF points") \
+    X("dxf-layers", RunDxfLayers, "<in.dxf>",                                                       \
+      "print the layers of a DXF drawing with their entity counts and guessed roles as JSON")      \
+    X("import-dxf", RunImportDxf,                                                                  \
+      "<in.dxf> [--walls L1,L2] [--doors …] [--windows …] [--objects …] [--units mm|cm|m|in|ft] "   \
+      "[--into <plan.skv>] -o <out.skv>",                                                          \
+      "turn a DXF drawing's walls, doors, windows and objects into elements; print what was made " \
+      "and what the plan check then finds") \
     /* end of the table */
 
 #define KVARSEL_CLI_DECLARE(name, run, arguments, summary) int run(const TCliArgs& args, std::ostream& out);

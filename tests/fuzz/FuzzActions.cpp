@@ -3,6 +3,9 @@
 #include "analysis/AnalysisState.h"
 #include "analysis/Pipeline.h"
 #include "analysis/Report.h"
+#include "check/PlanCheck.h"
+#include "dxf/DxfReader.h"
+#include "import/DxfImport.h"
 #include "document/PlanPicture.h"
 #include "project/PlanFile.h"
 #include "platform/Errors.h"
@@ -119,5 +122,21 @@ void AnalyseAndTick(const uint8_t* data, std::size_t size)
         for (int i = 0; i < 3; ++i)
             animation.Tick(counter, *plan);
     } catch (const rt::RunError&) {
+    }
+}
+
+void ReadAndImportDxf(const uint8_t* data, std::size_t size)
+{
+    try {
+        const TDxfDrawing drawing = ReadDxf({reinterpret_cast<const char*>(data), size});
+        TDxfImportOptions options;
+        const TLayerRole roles[] = {TLayerRole::Walls, TLayerRole::Doors, TLayerRole::Windows, TLayerRole::Objects};
+        for (std::size_t i = 0; i < drawing.Layers.size(); ++i)
+            options.Roles[drawing.Layers[i].Name] = roles[i % 4];
+        TPlanDocument plan;
+        ImportDxf(plan, drawing, options);
+        (void)CheckPlan(plan);
+    } catch (const rt::RunError&) {
+        // A refused file or a drawing beyond the plan: the user reads why.
     }
 }

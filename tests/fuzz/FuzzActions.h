@@ -12,3 +12,7 @@ void LoadSaveLoad(const uint8_t* data, std::size_t size);
 // Loads the bytes as a project, runs the strength analysis and the report figures, then a few
 // ticks of the wave display.
 void AnalyseAndTick(const uint8_t* data, std::size_t size);
+
+// Reads the bytes as a DXF drawing and imports every layer into an empty plan, the layers taking
+// the roles walls, doors, windows and other objects in turn; then runs the plan check.
+void ReadAndImportDxf(const uint8_t* data, std::size_t size);

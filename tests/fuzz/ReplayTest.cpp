@@ -23,7 +23,7 @@ struct CorpusFile {
 std::vector<CorpusFile> CorpusFiles()
 {
     std::vector<CorpusFile> files;
-    for (const char* target : {"load_save_load", "analyse_and_tick"})
+    for (const char* target : {"load_save_load", "analyse_and_tick", "dxf_import"})
         for (const auto& entry : fs::directory_iterator(fs::path(FUZZ_CORPUS_DIR) / target))
             files.push_back({target, entry.path()});
     std::ranges::sort(files, {}, [](const CorpusFile& f) { return f.Path; });
@@ -41,6 +41,8 @@ TEST_P(Replay, EndsWithoutAFinding)
     ASSERT_TRUE(in.eof() || in.good()) << GetParam().Path;
     if (GetParam().Target == "load_save_load")
         EXPECT_NO_THROW(LoadSaveLoad(bytes.data(), bytes.size()));
+    else if (GetParam().Target == "dxf_import")
+        EXPECT_NO_THROW(ReadAndImportDxf(bytes.data(), bytes.size()));
     else
         EXPECT_NO_THROW(AnalyseAndTick(bytes.data(), bytes.size()));
 }

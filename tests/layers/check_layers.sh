@@ -3,7 +3,7 @@
 # folders listed before it; analysis and project stand side by side and use neither the other.
 set -euo pipefail
 core="$1/src/core"
-order=(platform surface model detectors underlay document waves analysis project check export editor shell)
+order=(platform surface model detectors dxf underlay document waves analysis project check export import editor shell)
 declare -A allowed_extra=(
   # The window's glass-break sensor is looked up in the detector catalogue.
   [model]="detectors/Catalogue.h"
@@ -27,4 +27,9 @@ for ((i = 0; i < ${#order[@]}; i++)); do
     fi
   done < <(grep -rnE '#include *"[a-z]+/' "$core/$dir" || true)
 done
+# The DXF parser stays behind the reader: only dxf/ includes it.
+if grep -rnE '#include *[<"]dl_' "$1/src" | grep -v "^$core/dxf/"; then
+  echo "dxflib included outside src/core/dxf"
+  status=1
+fi
 exit $status

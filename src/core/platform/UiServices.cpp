@@ -30,6 +30,7 @@ void UiServices::StatusLineChanged(bool) {}
 void UiServices::CaptionChanged(const std::string&) {}
 bool UiServices::GoOnDespiteFindings(const std::string&) { return true; }
 void UiServices::ShowPlanCheck() {}
+bool UiServices::AskDxfImport(TDxfImportChoice&) { return false; }
 void UiServices::ScrollToPlanArea(int32_t, int32_t, int32_t, int32_t) {}
 
 namespace {

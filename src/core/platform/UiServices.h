@@ -9,6 +9,7 @@
 #include <vector>
 
 class QPagedPaintDevice;
+struct TDxfImportChoice;
 
 enum class CatalogueFamily { Motion, Perimeter, Glass };
 
@@ -74,6 +75,8 @@ public:
     virtual bool GoOnDespiteFindings(const std::string& text);
     // The list of the plan check's findings changed: show it.
     virtual void ShowPlanCheck();
+    // The DXF import dialog: the user gives each layer its role (and the units); false on cancel.
+    virtual bool AskDxfImport(TDxfImportChoice& choice);
     // Bring the plan area (plan units) into view on the canvas.
     virtual void ScrollToPlanArea(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
 };

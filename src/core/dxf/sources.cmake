@@ -1,0 +1,6 @@
+list(APPEND CORE_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/DxfDrawing.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DxfShapes.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DxfClean.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DxfReader.cpp
+)
