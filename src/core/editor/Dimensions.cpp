@@ -52,12 +52,12 @@ void CheckLimits(const E& element, const TCorners& c)
                                                  "каждой оси"),
                          MetresText(E::Family == TFamily::Strip ? 16 : 3), MetresText(EditorPlanLimit)));
     const TDimensions d = DimensionsOf(c);
-    if (d.Length * UnitsPerMetre < 10 || d.Width * UnitsPerMetre < 1)
+    if (d.Length * PlanUnitsPerMetre < 10 || d.Width * PlanUnitsPerMetre < 1)
         throw rt::InputError(WithArgs(Translate("Dimensions", "Длина элемента должна быть не меньше %1, ширина — "
                                                               "не меньше %2"),
                                       MetresText(10), MetresText(1)));
     if constexpr (requires { element.Distance; }) {
-        if (d.Length * UnitsPerMetre > 20.0 * element.Distance + 5)
+        if (d.Length * PlanUnitsPerMetre > 20.0 * element.Distance + 5)
             throw rt::InputError(WithArgs(Translate("Dimensions", "Длина системы периметральной охраны не может "
                                                                   "превышать максимальное расстояние между "
                                                                   "датчиками её модели: %1"),
@@ -95,8 +95,8 @@ TDimensions DimensionsOf(const TCorners& c)
     // Neither a turn that rounds to 360 nor minus zero: a side running right reads 0.
     if (angle >= 359.95 || angle == 0)
         angle = 0;
-    return {double(c[0].X) / UnitsPerMetre, double(c[0].Y) / UnitsPerMetre, std::hypot(dx, dy) / UnitsPerMetre,
-            std::hypot(double(c[3].X) - c[0].X, double(c[3].Y) - c[0].Y) / UnitsPerMetre, angle};
+    return {double(c[0].X) / PlanUnitsPerMetre, double(c[0].Y) / PlanUnitsPerMetre, std::hypot(dx, dy) / PlanUnitsPerMetre,
+            std::hypot(double(c[3].X) - c[0].X, double(c[3].Y) - c[0].Y) / PlanUnitsPerMetre, angle};
 }
 
 TCorners WithDimension(const TCorners& corners, TDimension which, double value, TSnap snap)
@@ -111,8 +111,8 @@ TCorners WithDimension(const TCorners& corners, TDimension which, double value, 
     }
     const double a = d.Angle / Degrees;
     const double ux = std::cos(a), uy = -std::sin(a); // along side 1-2, the plan's y downwards
-    const double x1 = d.X * UnitsPerMetre, y1 = d.Y * UnitsPerMetre;
-    const double length = d.Length * UnitsPerMetre, width = d.Width * UnitsPerMetre;
+    const double x1 = d.X * PlanUnitsPerMetre, y1 = d.Y * PlanUnitsPerMetre;
+    const double length = d.Length * PlanUnitsPerMetre, width = d.Width * PlanUnitsPerMetre;
     // Corner 4 lies on the right of side 1-2 as seen on the screen, as every element is placed.
     const int32_t p1x = Nearest(x1, snap), p1y = Nearest(y1, snap);
     const int32_t p2x = Nearest(p1x + length * ux, snap), p2y = Nearest(p1y + length * uy, snap);

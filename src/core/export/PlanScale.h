@@ -1,10 +1,9 @@
 #pragma once
 // The plan on paper: a plan unit is 5 cm (20 a metre), and documents use the usual drawing scales
 // 1:50, 1:100, 1:200, 1:500, 1:1000, … so that a plan reads the same whatever else the page holds.
-#include <QSizeF>
+#include "model/PlanUnits.h"
 
-inline constexpr double PlanUnitMm = 50;
-inline constexpr double PlanUnitsPerMetre = 1000 / PlanUnitMm;
+#include <QSizeF>
 
 // The largest usual scale (the smallest N of 1:N) at which a plan of planUnits fits roomMm.
 int StandardScale(QSizeF planUnits, QSizeF roomMm);

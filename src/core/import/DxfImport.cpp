@@ -3,6 +3,7 @@
 #include "check/Checks.h"
 #include "import/OpeningPlacing.h"
 #include "import/WallTracing.h"
+#include "model/PlanUnits.h"
 #include "platform/Checked.h"
 #include "platform/Errors.h"
 #include "platform/Translate.h"
@@ -16,7 +17,7 @@
 namespace {
 
 // Plan units in a millimetre: 20 to the metre.
-constexpr double UnitsPerMm = 20.0 / 1000;
+constexpr double UnitsPerMm = 1 / PlanUnitMm;
 constexpr int32_t Grid = 10;
 // The drawing's extent starts this far inside the plan, so strips along its edge (10 thick to
 // either side) stay within the editor's drawing area.

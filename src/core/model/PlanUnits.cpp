@@ -7,7 +7,7 @@
 std::string MetresNumber(double units)
 {
     char text[32];
-    std::snprintf(text, sizeof text, "%.2f", units / UnitsPerMetre);
+    std::snprintf(text, sizeof text, "%.2f", units / PlanUnitsPerMetre);
     // Minus zero reads as zero.
     return std::string(text) == "-0.00" ? "0.00" : text;
 }

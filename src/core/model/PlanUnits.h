@@ -3,7 +3,8 @@
 #include <cstdint>
 #include <string>
 
-inline constexpr int32_t UnitsPerMetre = 20;
+inline constexpr double PlanUnitsPerMetre = 20;
+inline constexpr double PlanUnitMm = 1000 / PlanUnitsPerMetre;
 
 // "2.35 м": the length in metres with two decimals and the unit in the interface language.
 std::string MetresText(double units);

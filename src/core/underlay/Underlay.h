@@ -1,14 +1,12 @@
 #pragma once
 // The drawing under a plan: its source, where it lies (an affine map from source units to plan
 // units) and how it shows.
+#include "model/PlanUnits.h"
 #include "underlay/UnderlaySource.h"
 
 #include <QTransform>
 
 #include <memory>
-
-// Plan units per metre, as the catalogue's distances count them.
-inline constexpr double PlanUnitsPerMetre = 20.0;
 
 struct TUnderlay {
     // Shared, never changed once made: undo steps and copies keep the one decoded source.
