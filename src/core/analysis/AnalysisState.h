@@ -4,6 +4,7 @@
 #include "analysis/Geometry.h"
 #include "platform/Errors.h"
 
+#include <atomic>
 #include <cstdint>
 #include <vector>
 
@@ -71,6 +72,9 @@ public:
     using rt::RunError::RunError;
 };
 
+// A worker's transformation given up because the run no longer needs it.
+struct TAnalysisStoppedError {};
+
 struct TAnalys {
     TElDb Targets;
     TElDb Elements;
@@ -84,6 +88,10 @@ struct TAnalys {
     int64_t NearPairLimit = MaxNearPairs;
     int64_t ReductionWorkLimit = MaxReductionWork;
     int64_t ReductionWork = 0;
+    // Threads that analyse targets side by side; 0 for one per core.
+    int32_t Threads = 0;
+    // Set from another thread to stop the transformation at its next step.
+    const std::atomic<bool>* Stop = nullptr;
 
     int32_t TargetHigh() const { return Targets.High(); }
     int32_t ElementHigh() const { return Elements.High(); }
@@ -99,8 +107,10 @@ void ClearElements(TAnalys& s);
 // Sets Contour to 0 in rec itself, then appends a copy. The network may not grow beyond
 // ElementLimit (TAnalysisLimitError).
 void AddElement(TAnalys& s, TElRecord& rec);
-// Counts one element scan of the transformation; beyond ReductionWorkLimit, TAnalysisLimitError.
-void SpendReductionWork(TAnalys& s);
+// Counts element scans of the transformation; beyond ReductionWorkLimit, TAnalysisLimitError with
+// the count one beyond the limit, as scanning one by one leaves it. When Stop is set,
+// TAnalysisStoppedError.
+void SpendReductionWork(TAnalys& s, int64_t scans = 1);
 void AddTarget(TAnalys& s, const TElRecord& rec);
 void AddWeakElement(TAnalys& s, const TElRecord& rec);
 // The index must lie in 0..ElementHigh; anything else is a programming fault that ends the program.
