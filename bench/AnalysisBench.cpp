@@ -29,6 +29,7 @@ void Analyse(benchmark::State& state, TAnalysisEngine engine)
     }
     state.counters["strength"] = strength;
     state.counters["targets"] = Analysis.TargetHigh() + 1;
+    state.counters["scans"] = static_cast<double>(Analysis.ReductionWork);
 }
 
 void Plain(benchmark::State& state) { Analyse(state, TAnalysisEngine::Plain); }

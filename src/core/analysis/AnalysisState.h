@@ -60,12 +60,14 @@ private:
 
 // The analysis takes time and memory that grow faster than the plan: a few hundred crossing
 // walls split into tens of thousands of pieces. Beyond these limits a run is refused, so that no
-// plan holds the program for long.
-inline constexpr int32_t MaxNetworkElements = 8000;
+// plan holds the program for long. An office floor needs about 24 pieces a room; its scans, one
+// transformation per room, grow as the square of its rooms (5.6 million at 220 rooms).
+inline constexpr int32_t MaxNetworkElements = 32000;
 // Pairs of imported elements near enough to touch or cross, each a test of the splitting.
 inline constexpr int64_t MaxNearPairs = 100'000;
-// Scans of one element in the series-parallel transformation, over all targets of a run.
-inline constexpr int64_t MaxReductionWork = 6'000'000;
+// Scans of one element in the series-parallel transformation, over all targets of a run, counted
+// as the plain engine makes them.
+inline constexpr int64_t MaxReductionWork = 500'000'000;
 
 class TAnalysisLimitError : public rt::RunError {
 public:

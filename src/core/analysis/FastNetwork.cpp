@@ -246,14 +246,12 @@ int32_t TFastNetwork::NextPartner(int32_t i, int32_t k) const
 {
     if (!Valid(i) || k > High())
         return High() + 1;
-    // Deletions keep the order of the survivors, so slots compare as their indices do.
-    const int32_t from = SlotAt(std::max(k, 0));
     PartnersOf(SlotAt(i), partners_);
-    int32_t best = -1;
+    int32_t best = High() + 1;
     for (const int32_t p : partners_)
-        if (p >= from && (best < 0 || p < best))
-            best = p;
-    return best < 0 ? High() + 1 : IndexOf(best);
+        if (const int32_t index = IndexOf(p); index >= k && index < best)
+            best = index;
+    return best;
 }
 
 void TFastNetwork::CopyTo(TElDb& out) const

@@ -75,7 +75,7 @@ private:
     TSlotBits dangling_, unsettledReduce_, unsettledBypass_;
     int64_t changes_ = 0;
     mutable std::vector<int32_t> partners_; // scratch for NextPartner, kept to spare allocations
-    // The steps ask for the same few indices over and over; the last two answers until a deletion.
+    // The steps ask for the same few indices over and over: the last answers, until a deletion.
     mutable int32_t cachedIndex_[2] = {-1, -1}, cachedSlot_[2] = {0, 0};
     mutable int cacheNext_ = 0;
 };
