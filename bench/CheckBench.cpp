@@ -15,7 +15,7 @@ void CheckOfficeFloor(benchmark::State& state)
     for (auto _ : state)
         benchmark::DoNotOptimize(CheckPlan(plan));
 }
-BENCHMARK(CheckOfficeFloor)->Arg(8)->Arg(64)->Arg(256)->Unit(benchmark::kMillisecond);
+BENCHMARK(CheckOfficeFloor)->Arg(8)->Arg(64)->Arg(256)->Arg(1225)->Unit(benchmark::kMillisecond);
 
 void CoverageOfOfficeFloor(benchmark::State& state)
 {
@@ -24,7 +24,7 @@ void CoverageOfOfficeFloor(benchmark::State& state)
     for (auto _ : state)
         benchmark::DoNotOptimize(TargetCoverage(plan));
 }
-BENCHMARK(CoverageOfOfficeFloor)->Arg(8)->Arg(64)->Arg(256)->Unit(benchmark::kMillisecond);
+BENCHMARK(CoverageOfOfficeFloor)->Arg(8)->Arg(64)->Arg(256)->Arg(1225)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

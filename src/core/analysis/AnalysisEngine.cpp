@@ -8,20 +8,30 @@
 namespace {
 
 // Drawing shows the network after every step, so a drawn run takes the plain transformation.
+template <bool SkipQuiet>
 void ReduceFast(TAnalys& s, TPlanPoint t, bool draw)
 {
     if (draw)
         SeriesParallel(s, t, draw);
     else
-        SeriesParallelFast(s, t);
+        SeriesParallelFast(s, t, SkipQuiet);
 }
 
 constexpr TNetworkStages PlainStages{SplitTouching, SplitCrossing, JoinPoints, SeriesParallel};
-constexpr TNetworkStages FastStages{SplitTouchingFast, SplitCrossingFast, JoinPointsFast, ReduceFast};
+constexpr TNetworkStages IndexedStages{SplitTouchingFast, SplitCrossingFast, JoinPointsFast, ReduceFast<false>};
+constexpr TNetworkStages FastStages{SplitTouchingFast, SplitCrossingFast, JoinPointsFast, ReduceFast<true>};
 
 } // namespace
 
 const TNetworkStages& NetworkStagesOf(TAnalysisEngine engine)
 {
-    return engine == TAnalysisEngine::Fast ? FastStages : PlainStages;
+    switch (engine) {
+    case TAnalysisEngine::Plain:
+        return PlainStages;
+    case TAnalysisEngine::Indexed:
+        return IndexedStages;
+    case TAnalysisEngine::Fast:
+        break;
+    }
+    return FastStages;
 }

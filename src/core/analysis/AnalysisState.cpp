@@ -1,5 +1,6 @@
 #include "analysis/AnalysisState.h"
 
+#include <algorithm>
 #include <string>
 
 #include "platform/Errors.h"
@@ -51,9 +52,13 @@ void AddElement(TAnalys& s, TElRecord& rec)
     s.Elements.Append(rec);
 }
 
-void SpendReductionWork(TAnalys& s)
+void SpendReductionWork(TAnalys& s, int64_t scans)
 {
-    if (++s.ReductionWork > s.ReductionWorkLimit)
+    if (s.Stop && s.Stop->load(std::memory_order_relaxed))
+        throw TAnalysisStoppedError{};
+    // Scan by scan, the limit stops the count one beyond it.
+    s.ReductionWork = std::min(s.ReductionWork + scans, std::max(s.ReductionWork, s.ReductionWorkLimit + 1));
+    if (s.ReductionWork > s.ReductionWorkLimit)
         throw TAnalysisLimitError(
             Translate("Analysis", "План слишком сложен для анализа: превышен предел шагов преобразования"));
     if (s.OnWork)

@@ -4,6 +4,7 @@
 #include "analysis/Geometry.h"
 #include "platform/Errors.h"
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -60,17 +61,22 @@ private:
 
 // The analysis takes time and memory that grow faster than the plan: a few hundred crossing
 // walls split into tens of thousands of pieces. Beyond these limits a run is refused, so that no
-// plan holds the program for long.
-inline constexpr int32_t MaxNetworkElements = 8000;
+// plan holds the program for long. An office floor needs about 24 pieces a room; its scans, one
+// transformation per room, grow as the square of its rooms (5.6 million at 220 rooms).
+inline constexpr int32_t MaxNetworkElements = 32000;
 // Pairs of imported elements near enough to touch or cross, each a test of the splitting.
 inline constexpr int64_t MaxNearPairs = 100'000;
-// Scans of one element in the series-parallel transformation, over all targets of a run.
-inline constexpr int64_t MaxReductionWork = 6'000'000;
+// Scans of one element in the series-parallel transformation, over all targets of a run, counted
+// as the plain engine makes them.
+inline constexpr int64_t MaxReductionWork = 500'000'000;
 
 class TAnalysisLimitError : public rt::RunError {
 public:
     using rt::RunError::RunError;
 };
+
+// A worker's transformation given up because the run no longer needs it.
+struct TAnalysisStoppedError {};
 
 struct TAnalys {
     TElDb Targets;
@@ -88,6 +94,10 @@ struct TAnalys {
     // Called at every element scan of the transformation while set, so that a caller may keep
     // its windows answering during a long stage; it may throw to end the run.
     std::function<void()> OnWork;
+    // Threads that analyse targets side by side; 0 for one per core.
+    int32_t Threads = 0;
+    // Set from another thread to stop the transformation at its next step.
+    const std::atomic<bool>* Stop = nullptr;
 
     int32_t TargetHigh() const { return Targets.High(); }
     int32_t ElementHigh() const { return Elements.High(); }
@@ -103,8 +113,10 @@ void ClearElements(TAnalys& s);
 // Sets Contour to 0 in rec itself, then appends a copy. The network may not grow beyond
 // ElementLimit (TAnalysisLimitError).
 void AddElement(TAnalys& s, TElRecord& rec);
-// Counts one element scan of the transformation; beyond ReductionWorkLimit, TAnalysisLimitError.
-void SpendReductionWork(TAnalys& s);
+// Counts element scans of the transformation; beyond ReductionWorkLimit, TAnalysisLimitError with
+// the count one beyond the limit, as scanning one by one leaves it. When Stop is set,
+// TAnalysisStoppedError.
+void SpendReductionWork(TAnalys& s, int64_t scans = 1);
 void AddTarget(TAnalys& s, const TElRecord& rec);
 void AddWeakElement(TAnalys& s, const TElRecord& rec);
 // The index must lie in 0..ElementHigh; anything else is a programming fault that ends the program.

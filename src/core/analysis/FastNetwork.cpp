@@ -4,21 +4,59 @@
 #include "platform/Checked.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace {
 
 uint64_t Key(TPlanPoint p) { return static_cast<uint64_t>(static_cast<uint32_t>(p.X)) << 32 | static_cast<uint32_t>(p.Y); }
 
+std::size_t U(int32_t v) { return static_cast<std::size_t>(v); }
+
 } // namespace
 
-TFastNetwork::TFastNetwork(TAnalys& s)
-    : s_(s), records_(s.Elements.begin(), s.Elements.end()), live_(records_.size())
+void TFastNetwork::TSlotBits::Set(int32_t slot, bool on)
 {
+    const uint64_t bit = uint64_t{1} << (slot % 64);
+    uint64_t& w = words_[U(slot / 64)];
+    w = on ? w | bit : w & ~bit;
+}
+
+bool TFastNetwork::TSlotBits::Test(int32_t slot) const { return (words_[U(slot / 64)] >> (slot % 64) & 1) != 0; }
+
+int32_t TFastNetwork::TSlotBits::Next(int32_t slot) const
+{
+    std::size_t w = U(slot / 64);
+    if (w >= words_.size())
+        return -1;
+    uint64_t bits = words_[w] & (~uint64_t{0} << (slot % 64));
+    while (bits == 0) {
+        if (++w == words_.size())
+            return -1;
+        bits = words_[w];
+    }
+    return static_cast<int32_t>(w * 64 + static_cast<std::size_t>(std::countr_zero(bits)));
+}
+
+TFastNetwork::TFastNetwork(TAnalys& s, bool skipQuiet)
+    : s_(s), skipQuiet_(skipQuiet), records_(s.Elements.begin(), s.Elements.end()),
+      live_(static_cast<int32_t>(records_.size())), counts_(records_.size() + 1, 1), dangling_(records_.size()),
+      unsettledReduce_(records_.size()), unsettledBypass_(records_.size())
+{
+    counts_[0] = 0;
+    for (std::size_t i = 1; i < counts_.size(); ++i)
+        if (const std::size_t j = i + (i & (~i + 1)); j < counts_.size())
+            counts_[j] += counts_[i];
     ends_.reserve(records_.size() * 2);
-    for (int32_t slot = 0; slot < static_cast<int32_t>(records_.size()); ++slot) {
-        live_[static_cast<std::size_t>(slot)] = slot;
+    for (int32_t slot = 0; slot < live_; ++slot) {
         AddEnd(slot, 1);
         AddEnd(slot, 2);
+    }
+    if (!skipQuiet_)
+        return;
+    for (int32_t slot = 0; slot < live_; ++slot) {
+        dangling_.Set(slot, Dangling(slot));
+        unsettledReduce_.Set(slot, true);
+        unsettledBypass_.Set(slot, true);
     }
 }
 
@@ -26,12 +64,35 @@ int32_t TFastNetwork::SlotAt(int32_t index) const
 {
     if (!Valid(index))
         throw rt::RangeError();
-    return live_[static_cast<std::size_t>(index)];
+    for (int c = 0; c < 2; ++c)
+        if (cachedIndex_[c] == index)
+            return cachedSlot_[c];
+    const int32_t slot = FindSlot(index);
+    cachedIndex_[cacheNext_] = index;
+    cachedSlot_[cacheNext_] = slot;
+    cacheNext_ ^= 1;
+    return slot;
+}
+
+int32_t TFastNetwork::FindSlot(int32_t index) const
+{
+    // The slot with `index` live slots before it: a descent through the count tree.
+    std::size_t pos = 0;
+    int32_t rest = index + 1;
+    for (std::size_t step = std::bit_floor(counts_.size() - 1); step != 0; step >>= 1)
+        if (pos + step < counts_.size() && counts_[pos + step] < rest) {
+            pos += step;
+            rest -= counts_[pos];
+        }
+    return static_cast<int32_t>(pos);
 }
 
 int32_t TFastNetwork::IndexOf(int32_t slot) const
 {
-    return static_cast<int32_t>(std::ranges::lower_bound(live_, slot) - live_.begin());
+    int32_t before = 0;
+    for (std::size_t i = U(slot); i > 0; i &= i - 1)
+        before += counts_[i];
+    return before;
 }
 
 const TFastNetwork::TEntries* TFastNetwork::EntriesAt(TPlanPoint p) const
@@ -42,21 +103,43 @@ const TFastNetwork::TEntries* TFastNetwork::EntriesAt(TPlanPoint p) const
 
 void TFastNetwork::AddEnd(int32_t slot, int end)
 {
-    ends_[Key(records_[static_cast<std::size_t>(slot)].End(end))].push_back(slot * 2 + end - 1);
+    ends_[Key(records_[U(slot)].End(end))].push_back(slot * 2 + end - 1);
 }
 
 void TFastNetwork::RemoveEnd(int32_t slot, int end)
 {
-    TEntries& entries = ends_[Key(records_[static_cast<std::size_t>(slot)].End(end))];
+    TEntries& entries = ends_[Key(records_[U(slot)].End(end))];
     entries.erase(std::find(entries.begin(), entries.end(), slot * 2 + end - 1));
+}
+
+void TFastNetwork::Touch(TPlanPoint p)
+{
+    if (const TEntries* entries = EntriesAt(p))
+        for (const int32_t e : *entries) {
+            dangling_.Set(e / 2, Dangling(e / 2));
+            unsettledReduce_.Set(e / 2, true);
+            unsettledBypass_.Set(e / 2, true);
+        }
+}
+
+void TFastNetwork::Forget(int32_t slot)
+{
+    dangling_.Set(slot, false);
+    unsettledReduce_.Set(slot, false);
+    unsettledBypass_.Set(slot, false);
 }
 
 void TFastNetwork::SetEnd(int32_t i, int end, TPlanPoint p)
 {
     const int32_t slot = SlotAt(i);
+    const TPlanPoint old = records_[U(slot)].End(end), other = records_[U(slot)].OtherEnd(end);
     RemoveEnd(slot, end);
-    records_[static_cast<std::size_t>(slot)].SetEnd(end, p);
+    records_[U(slot)].SetEnd(end, p);
     AddEnd(slot, end);
+    ++changes_;
+    if (skipQuiet_)
+        for (const TPlanPoint q : {old, other, p})
+            Touch(q);
 }
 
 void TFastNetwork::Delete(int32_t i)
@@ -64,7 +147,48 @@ void TFastNetwork::Delete(int32_t i)
     const int32_t slot = SlotAt(i);
     RemoveEnd(slot, 1);
     RemoveEnd(slot, 2);
-    live_.erase(live_.begin() + i);
+    for (std::size_t k = U(slot) + 1; k < counts_.size(); k += k & (~k + 1))
+        --counts_[k];
+    --live_;
+    cachedIndex_[0] = cachedIndex_[1] = -1;
+    ++changes_;
+    if (skipQuiet_) {
+        Forget(slot);
+        Touch(records_[U(slot)].P1());
+        Touch(records_[U(slot)].P2());
+    }
+}
+
+int32_t TFastNetwork::Quiet(int32_t i, reduction::TPass pass)
+{
+    if (!skipQuiet_ || i > High())
+        return i;
+    const int32_t from = SlotAt(i);
+    int32_t next = 0;
+    switch (pass) {
+    case reduction::TPass::Prune:
+        next = IndexFrom(dangling_.Next(from));
+        break;
+    case reduction::TPass::Reduce:
+        next = IndexFrom(unsettledReduce_.Next(from));
+        break;
+    case reduction::TPass::Bypass:
+        // The scan of index j also prunes index j + 1.
+        next = IndexFrom(unsettledBypass_.Next(from));
+        if (i < High())
+            if (const int32_t d = dangling_.Next(SlotAt(i + 1)); d >= 0)
+                next = std::min(next, IndexOf(d) - 1);
+        break;
+    }
+    SpendReductionWork(s_, next - i);
+    return next;
+}
+
+void TFastNetwork::Settled(int32_t i, reduction::TPass pass)
+{
+    if (!skipQuiet_)
+        return;
+    (pass == reduction::TPass::Bypass ? unsettledBypass_ : unsettledReduce_).Set(SlotAt(i), false);
 }
 
 int32_t TFastNetwork::EndCount(TPlanPoint p) const
@@ -75,7 +199,7 @@ int32_t TFastNetwork::EndCount(TPlanPoint p) const
     // An element with both ends at p has two entries here and counts once.
     int32_t count = 0;
     for (const int32_t e : *entries)
-        if (e % 2 == 0 || records_[static_cast<std::size_t>(e / 2)].P1() != p)
+        if (e % 2 == 0 || records_[U(e / 2)].P1() != p)
             ++count;
     return count;
 }
@@ -87,10 +211,21 @@ bool TFastNetwork::EndShared(int32_t i, TPlanPoint q) const
     return entries && std::ranges::any_of(*entries, [slot](int32_t e) { return e / 2 != slot; });
 }
 
+bool TFastNetwork::Dangling(int32_t slot) const
+{
+    const TElRecord& r = records_[U(slot)];
+    for (const TPlanPoint q : {r.P1(), r.P2()}) {
+        const TEntries* entries = EntriesAt(q);
+        if (!entries || std::ranges::none_of(*entries, [slot](int32_t e) { return e / 2 != slot; }))
+            return true;
+    }
+    return false;
+}
+
 void TFastNetwork::PartnersOf(int32_t slot, std::vector<int32_t>& out) const
 {
     out.clear();
-    const TElRecord& r = records_[static_cast<std::size_t>(slot)];
+    const TElRecord& r = records_[U(slot)];
     for (const TPlanPoint p : {r.P1(), r.P2()})
         if (const TEntries* entries = EntriesAt(p))
             for (const int32_t e : *entries)
@@ -111,26 +246,24 @@ int32_t TFastNetwork::NextPartner(int32_t i, int32_t k) const
 {
     if (!Valid(i) || k > High())
         return High() + 1;
-    // Deletions keep the order of the survivors, so slots compare as their indices do.
-    const int32_t from = SlotAt(std::max(k, 0));
     PartnersOf(SlotAt(i), partners_);
-    int32_t best = -1;
+    int32_t best = High() + 1;
     for (const int32_t p : partners_)
-        if (p >= from && (best < 0 || p < best))
-            best = p;
-    return best < 0 ? High() + 1 : IndexOf(best);
+        if (const int32_t index = IndexOf(p); index >= k && index < best)
+            best = index;
+    return best;
 }
 
 void TFastNetwork::CopyTo(TElDb& out) const
 {
     out.Clear();
-    for (const int32_t slot : live_)
-        out.Append(records_[static_cast<std::size_t>(slot)]);
+    for (int32_t i = 0; i <= High(); ++i)
+        out.Append(records_[U(SlotAt(i))]);
 }
 
-void SeriesParallelFast(TAnalys& s, TPlanPoint t)
+void SeriesParallelFast(TAnalys& s, TPlanPoint t, bool skipQuiet)
 {
-    TFastNetwork n(s);
+    TFastNetwork n(s, skipQuiet);
     try {
         reduction::SeriesParallel(n, t, false);
     } catch (...) {

@@ -1,8 +1,12 @@
 #pragma once
 // A network of ReductionSteps.h for the series-parallel transformation without drawing: the
-// elements keep their slots when others are deleted, the ascending list of live slots turns
-// indices into slots and back, and a map from end points to slots answers the counts.
+// elements keep their slots when others are deleted, a tree of live-slot counts turns indices
+// into slots and back, and a map from end points to slots answers the counts.
+// It may also skip the quiet scans of ReductionPasses.h: a scan that changed nothing changes
+// nothing again until an element with an end at one of its element's end points changes, so a
+// pass visits only the elements round the last changes and counts the others as scanned.
 #include "analysis/AnalysisState.h"
+#include "analysis/ReductionSteps.h"
 
 #include <unordered_map>
 #include <vector>
@@ -10,16 +14,19 @@
 class TFastNetwork {
 public:
     // Counts its work in the state's ReductionWork.
-    explicit TFastNetwork(TAnalys& s);
+    TFastNetwork(TAnalys& s, bool skipQuiet);
 
-    int32_t High() const { return static_cast<int32_t>(live_.size()) - 1; }
-    bool Valid(int32_t i) const { return i >= 0 && i <= High(); }
+    int32_t High() const { return live_ - 1; }
+    bool Valid(int32_t i) const { return i >= 0 && i < live_; }
     const TElRecord& At(int32_t i) const { return records_[static_cast<std::size_t>(SlotAt(i))]; }
     void SetEnd(int32_t i, int end, TPlanPoint p);
     void Delete(int32_t i);
     void Redraw(bool) const {}
     int32_t NextPartner(int32_t i, int32_t k) const;
     void Spend() { SpendReductionWork(s_); }
+    int32_t Quiet(int32_t i, reduction::TPass pass);
+    int64_t Changes() const { return changes_; }
+    void Settled(int32_t i, reduction::TPass pass);
 
     int32_t EndCount(TPlanPoint p) const;
     bool EndShared(int32_t i, TPlanPoint q) const;
@@ -32,20 +39,47 @@ private:
     // Each end of each element is one entry: slot · 2 + (end − 1).
     using TEntries = std::vector<int32_t>;
 
+    // One bit per slot, with a search for the next set bit.
+    class TSlotBits {
+    public:
+        explicit TSlotBits(std::size_t slots) : words_((slots + 63) / 64, 0) {}
+        void Set(int32_t slot, bool on);
+        bool Test(int32_t slot) const;
+        // The first set slot from `slot` on, or -1.
+        int32_t Next(int32_t slot) const;
+
+    private:
+        std::vector<uint64_t> words_;
+    };
+
     int32_t SlotAt(int32_t index) const;
+    int32_t FindSlot(int32_t index) const;
     int32_t IndexOf(int32_t slot) const;
+    int32_t IndexFrom(int32_t slot) const { return slot < 0 ? live_ : IndexOf(slot); }
     const TEntries* EntriesAt(TPlanPoint p) const;
     void AddEnd(int32_t slot, int end);
     void RemoveEnd(int32_t slot, int end);
     // The slots other than `slot` with an end at one of its end points, each once.
     void PartnersOf(int32_t slot, std::vector<int32_t>& out) const;
+    bool Dangling(int32_t slot) const;
+    // Every element with an end at p may now act in any pass.
+    void Touch(TPlanPoint p);
+    void Forget(int32_t slot);
 
     TAnalys& s_;
+    const bool skipQuiet_;
     std::vector<TElRecord> records_;
-    std::vector<int32_t> live_; // the slots of the elements in index order, ascending
+    int32_t live_ = 0;
+    std::vector<int32_t> counts_; // a Fenwick tree over the slots: 1 for a live one
     std::unordered_map<uint64_t, TEntries> ends_;
+    TSlotBits dangling_, unsettledReduce_, unsettledBypass_;
+    int64_t changes_ = 0;
     mutable std::vector<int32_t> partners_; // scratch for NextPartner, kept to spare allocations
+    // The steps ask for the same few indices over and over: the last answers, until a deletion.
+    mutable int32_t cachedIndex_[2] = {-1, -1}, cachedSlot_[2] = {0, 0};
+    mutable int cacheNext_ = 0;
 };
 
-// SeriesParallel(s, t, false) with the counts looked up instead of scanned for.
-void SeriesParallelFast(TAnalys& s, TPlanPoint t);
+// SeriesParallel(s, t, false) with the counts looked up instead of scanned for; with skipQuiet,
+// the scans that would change nothing are only counted.
+void SeriesParallelFast(TAnalys& s, TPlanPoint t, bool skipQuiet = true);

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <set>
 #include <utility>
 #include <vector>
@@ -34,6 +35,74 @@ TBox ReachOf(const TElRecord& e)
 
 bool SameEnds(const TElRecord& a, const TElRecord& b) { return a.P1() == b.P1() && a.P2() == b.P2(); }
 
+// Elements filed under the square cells their boxes cover, so that the boxes overlapping a box
+// are found without testing every element. An element whose box changes is filed again; its old
+// cells keep a stale entry, which the caller's exact test drops.
+class TBoxGrid {
+public:
+    // Cells over the extent of the boxes.
+    explicit TBoxGrid(const std::vector<TBox>& boxes)
+    {
+        if (boxes.empty())
+            return;
+        x0_ = y0_ = std::numeric_limits<int32_t>::max();
+        int32_t x1 = std::numeric_limits<int32_t>::min(), y1 = x1;
+        for (const TBox& b : boxes) {
+            x0_ = std::min(x0_, b.X1), y0_ = std::min(y0_, b.Y1);
+            x1 = std::max(x1, b.X2), y1 = std::max(y1, b.Y2);
+        }
+        columns_ = (x1 - x0_) / Cell + 1;
+        rows_ = (y1 - y0_) / Cell + 1;
+        cells_.resize(static_cast<std::size_t>(columns_) * static_cast<std::size_t>(rows_));
+    }
+
+    void File(int32_t e, const TBox& b)
+    {
+        ForCells(b, [e](std::vector<int32_t>& cell) { cell.push_back(e); });
+    }
+
+    // Calls near(e) once for every element filed in a cell the box covers.
+    template <class Near>
+    void ForNear(const TBox& b, Near near)
+    {
+        ++stamp_;
+        ForCells(b, [&](const std::vector<int32_t>& cell) {
+            for (const int32_t e : cell) {
+                if (static_cast<std::size_t>(e) >= seen_.size())
+                    seen_.resize(static_cast<std::size_t>(e) + 1, 0);
+                if (seen_[static_cast<std::size_t>(e)] != stamp_) {
+                    seen_[static_cast<std::size_t>(e)] = stamp_;
+                    near(e);
+                }
+            }
+        });
+    }
+
+private:
+    static constexpr int32_t Cell = 64;
+
+    // Pieces and snapped ends may reach a little beyond the first extent; the border cells
+    // take them in.
+    int32_t Column(int32_t x) const { return std::clamp((x - x0_) / Cell, 0, columns_ - 1); }
+    int32_t Row(int32_t y) const { return std::clamp((y - y0_) / Cell, 0, rows_ - 1); }
+
+    template <class Visit>
+    void ForCells(const TBox& b, Visit visit)
+    {
+        if (cells_.empty())
+            return;
+        for (int32_t r = Row(b.Y1); r <= Row(b.Y2); ++r)
+            for (int32_t c = Column(b.X1); c <= Column(b.X2); ++c)
+                visit(cells_[static_cast<std::size_t>(r) * static_cast<std::size_t>(columns_) +
+                             static_cast<std::size_t>(c)]);
+    }
+
+    int32_t x0_ = 0, y0_ = 0, columns_ = 0, rows_ = 0;
+    std::vector<std::vector<int32_t>> cells_;
+    std::vector<uint32_t> seen_;
+    uint32_t stamp_ = 0;
+};
+
 // The ordered pairs that may still change something, scanned in the order of the plain stage.
 // A pair leaves the set when a test of it changes nothing; it comes back when one of its two
 // elements changes. A pair outside the set would change nothing if tested, so the plain stage's
@@ -41,14 +110,16 @@ bool SameEnds(const TElRecord& a, const TElRecord& b) { return a.P1() == b.P1() 
 template <class PairStep, class MayAct>
 class TPairScan {
 public:
-    TPairScan(TAnalys& s, PairStep step, MayAct mayAct) : s_(s), step_(step), mayAct_(mayAct)
+    TPairScan(TAnalys& s, PairStep step, MayAct mayAct)
+        : s_(s), step_(step), mayAct_(mayAct), reach_(Reaches(s)), grid_(reach_)
     {
-        for (const TElRecord& e : s_.Elements)
-            reach_.push_back(ReachOf(e));
         for (int32_t i = 0; i <= s_.ElementHigh(); ++i)
-            for (int32_t j = 0; j <= s_.ElementHigh(); ++j)
+            grid_.File(i, reach_[static_cast<std::size_t>(i)]);
+        for (int32_t i = 0; i <= s_.ElementHigh(); ++i)
+            grid_.ForNear(reach_[i], [&](int32_t j) {
                 if (i != j && mayAct_(s_.Elements[i], reach_[i], s_.Elements[j], reach_[j]))
                     pending_.insert({i, j});
+            });
     }
 
     void Run()
@@ -63,8 +134,10 @@ public:
             const TElRecord before_i = s_.Elements[i], before_j = s_.Elements[j];
             const int32_t high = s_.ElementHigh();
             const bool split = step_(s_, i, j);
-            for (int32_t n = high + 1; n <= s_.ElementHigh(); ++n)
+            for (int32_t n = high + 1; n <= s_.ElementHigh(); ++n) {
                 reach_.push_back(ReachOf(s_.Elements[n]));
+                grid_.File(n, reach_.back());
+            }
             if (!SameEnds(before_i, s_.Elements[i]))
                 Changed(i);
             if (!SameEnds(before_j, s_.Elements[j]))
@@ -81,22 +154,33 @@ private:
     void Changed(int32_t e)
     {
         reach_[e] = ReachOf(s_.Elements[e]);
+        grid_.File(e, reach_[e]);
         const TElRecord& re = s_.Elements[e];
-        for (int32_t x = 0; x <= s_.ElementHigh(); ++x) {
+        grid_.ForNear(reach_[e], [&](int32_t x) {
             if (x == e)
-                continue;
+                return;
             const TElRecord& rx = s_.Elements[x];
             if (mayAct_(re, reach_[e], rx, reach_[x]))
                 pending_.insert({e, x});
             if (mayAct_(rx, reach_[x], re, reach_[e]))
                 pending_.insert({x, e});
-        }
+        });
+    }
+
+    static std::vector<TBox> Reaches(const TAnalys& s)
+    {
+        std::vector<TBox> reach;
+        reach.reserve(static_cast<std::size_t>(s.Elements.Count()));
+        for (const TElRecord& e : s.Elements)
+            reach.push_back(ReachOf(e));
+        return reach;
     }
 
     TAnalys& s_;
     PairStep step_;
     MayAct mayAct_;
     std::vector<TBox> reach_;
+    TBoxGrid grid_;
     std::set<std::pair<int32_t, int32_t>> pending_;
 };
 
@@ -116,6 +200,18 @@ bool MayCross(const TElRecord&, const TBox& ri, const TElRecord&, const TBox& rj
 
 // Snap in JoinEndsOnto needs a distance below 12.
 bool EndsWithinJoin(TPlanPoint a, TPlanPoint b) { return std::abs(a.X - b.X) < 12 && std::abs(a.Y - b.Y) < 12; }
+
+// The ends within the join distance of p lie in this box.
+TBox JoinBox(TPlanPoint p) { return {p.X - 11, p.Y - 11, p.X + 11, p.Y + 11}; }
+
+// Each element's box: the ends never leave their extent.
+std::vector<TBox> ElementBoxes(const TAnalys& s)
+{
+    std::vector<TBox> boxes;
+    for (const TElRecord& e : s.Elements)
+        boxes.push_back({std::min(e.X1, e.X2), std::min(e.Y1, e.Y2), std::max(e.X1, e.X2), std::max(e.Y1, e.Y2)});
+    return boxes;
+}
 
 bool MayJoin(const TElRecord& ei, const TElRecord& ej)
 {
@@ -151,11 +247,28 @@ void JoinPointsFast(TAnalys& s)
 {
     if (!WithinSafeCoordinates(s))
         return JoinPoints(s);
-    // Only element j moves while element i is the outer one, so one look at j decides.
-    for (int32_t i = 0; i <= s.ElementHigh(); ++i)
-        for (int32_t j = 0; j <= s.ElementHigh(); ++j)
-            if (i != j && MayJoin(s.Elements[i], s.Elements[j]))
+    // Only element j moves while element i is the outer one, so one look at j decides, and the
+    // elements with an end near one of i's ends, taken in index order, are all that can move.
+    TBoxGrid ends(ElementBoxes(s));
+    const auto file = [&](int32_t j) {
+        for (const TPlanPoint q : {s.Elements[j].P1(), s.Elements[j].P2()})
+            ends.File(j, {q.X, q.Y, q.X, q.Y});
+    };
+    for (int32_t j = 0; j <= s.ElementHigh(); ++j)
+        file(j);
+    std::vector<int32_t> near;
+    for (int32_t i = 0; i <= s.ElementHigh(); ++i) {
+        near.clear();
+        for (const TPlanPoint p : {s.Elements[i].P1(), s.Elements[i].P2()})
+            ends.ForNear(JoinBox(p), [&](int32_t j) { near.push_back(j); });
+        std::ranges::sort(near);
+        near.erase(std::unique(near.begin(), near.end()), near.end());
+        for (const int32_t j : near)
+            if (i != j && MayJoin(s.Elements[i], s.Elements[j])) {
                 JoinEndsOnto(s, i, j);
+                file(j);
+            }
+    }
     DeleteZeroLength(s);
 }
 

@@ -4,6 +4,7 @@
 #include "analysis/FastSplitting.h"
 #include "analysis/Import.h"
 #include "analysis/NetworkPicture.h"
+#include "analysis/TargetWorkers.h"
 #include "document/Marking.h"
 #include "platform/Translate.h"
 #include "platform/UiServices.h"
@@ -53,7 +54,7 @@ void BuildTargetNetwork(TAnalys& s, const TPlanLists& plan, TAnalysisEngine engi
 {
     if (engine == TAnalysisEngine::Plain || !built) {
         BuildNetwork(s, plan, TNetworkStage::Join, progress, engine);
-        if (engine == TAnalysisEngine::Fast)
+        if (engine != TAnalysisEngine::Plain)
             built = s;
         return;
     }
@@ -65,7 +66,7 @@ void BuildTargetNetwork(TAnalys& s, const TPlanLists& plan, TAnalysisEngine engi
 
 // One target's network, reduced around its point and cut into contours. Pictures turned off
 // in the middle start the target again without them.
-void AnalyseTarget(TAnalys& s, const TPlanLists& plan, TPlanPoint target, const bool& draw, const TProgress& progress,
+void AnalyseOneTarget(TAnalys& s, const TPlanLists& plan, TPlanPoint target, const bool& draw, const TProgress& progress,
                    TAnalysisEngine engine, std::optional<TAnalys>& built)
 {
     const int64_t work = s.ReductionWork;
@@ -86,6 +87,37 @@ void AnalyseTarget(TAnalys& s, const TPlanLists& plan, TPlanPoint target, const 
             s.ReductionWork = work; // the drawn attempt's work does not count
         }
     }
+}
+
+// The targets from `first` on, analysed side by side from the built network; their status texts
+// and figures are taken in target order. Returns the first target it leaves to the caller, which
+// runs a failing target again by itself, so that the error leaves the state a single thread leaves.
+int32_t AnalyseSideBySide(TAnalys& s, const TAnalys& built, int32_t first, int32_t threads, const TProgress& progress,
+                          const TTargetProgress& onTarget, std::vector<uint8_t>* targetStrengths, uint8_t& result)
+{
+    TTargetWorkers workers(built, first, s.TargetHigh(), threads);
+    for (int32_t t = first; t <= s.TargetHigh(); ++t) {
+        TTargetOutcome o = workers.Take(t, s.OnWork);
+        if (o.Failed || o.Work > s.ReductionWorkLimit - s.ReductionWork)
+            return t;
+        if (onTarget)
+            onTarget(t + 1, s.TargetHigh() + 1);
+        for (const char* text : NetworkSteps)
+            Announce(progress, text);
+        Announce(progress, QT_TRANSLATE_NOOP("Analysis", "Последовательно-параллельное преобразование"));
+        Announce(progress, QT_TRANSLATE_NOOP("Analysis", "Выделение контуров защиты"));
+        Announce(progress, QT_TRANSLATE_NOOP("Analysis", "Выделение контуров защиты"));
+        s.Elements = std::move(o.Elements);
+        s.BarrierHigh = built.BarrierHigh;
+        s.ContourCount = o.ContourCount;
+        s.ReductionWork += o.Work;
+        for (const TElRecord& e : o.WeakElements)
+            AddWeakElement(s, e);
+        if (targetStrengths)
+            targetStrengths->push_back(o.Strength);
+        result = std::min(result, o.Strength);
+    }
+    return s.TargetHigh() + 1;
 }
 
 } // namespace
@@ -135,10 +167,19 @@ uint8_t RunAnalysis(TAnalys& s, TPlanLists& plan, const bool& draw, std::vector<
         Ui().ShowInfo(Translate("Analysis", "Модель системы охраны должна включать хотя бы один охраняемый объект"),
                       Translate("Analysis", "Отсутствует объект охраны"));
     std::optional<TAnalys> built;
+    // Once the network is built and nothing is drawn, the other targets go side by side.
+    const int32_t threads = s.Threads > 0 ? s.Threads : DefaultAnalysisThreads();
+    bool sideBySide = engine == TAnalysisEngine::Fast && threads > 1;
     for (int32_t t = 0; t <= s.TargetHigh(); ++t) {
+        if (sideBySide && built && !draw) {
+            sideBySide = false;
+            t = AnalyseSideBySide(s, *built, t, threads, progress, onTarget, targetStrengths, result);
+            if (t > s.TargetHigh())
+                break;
+        }
         if (onTarget)
             onTarget(t + 1, s.TargetHigh() + 1);
-        AnalyseTarget(s, plan, s.Targets[t].P1(), draw, progress, engine, built);
+        AnalyseOneTarget(s, plan, s.Targets[t].P1(), draw, progress, engine, built);
         const uint8_t strength = ContourStrength(s);
         if (targetStrengths)
             targetStrengths->push_back(strength);

@@ -2,6 +2,7 @@
 // The analysis state as a network of ReductionSteps.h: every count scans the element array.
 // This is the reference the fast network is compared with.
 #include "analysis/AnalysisState.h"
+#include "analysis/ReductionSteps.h"
 #include "analysis/NetworkPicture.h"
 #include "analysis/SeriesParallelSteps.h"
 
@@ -17,6 +18,10 @@ public:
     void Redraw(bool draw) const { RedrawNetwork(s_, draw); }
     int32_t NextPartner(int32_t, int32_t k) const { return k; }
     void Spend() { SpendReductionWork(s_); }
+    // Every scan is made.
+    int32_t Quiet(int32_t i, reduction::TPass) const { return i; }
+    int64_t Changes() const { return 0; }
+    void Settled(int32_t, reduction::TPass) const {}
 
     int32_t EndCount(TPlanPoint p) const { return ::EndCount(s_, p); }
     uint8_t NeighbourCount(int32_t p) const { return ::NeighbourCount(s_, p); }

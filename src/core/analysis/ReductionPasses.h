@@ -4,6 +4,10 @@
 // run's limit) and NextPartner(i, k): the first index from k on, other than i, whose element may
 // share an end point with element i (High() + 1 if none). The plain network answers k itself; the
 // steps do nothing for the indices it skips.
+// A network may also skip the quiet scans of a pass, those that would change nothing: Quiet(i,
+// pass) is the first index from i on whose scan may change something, and counts one scan for
+// each index it passes over; Changes() counts the changes so far, and Settled(i, pass) is told
+// that the scan of index i has just changed nothing.
 #include "analysis/ReductionSteps.h"
 #include "platform/Checked.h"
 
@@ -21,7 +25,7 @@ void PruneAllDangling(Net& n)
     int32_t removed;
     do {
         removed = 0;
-        for (int32_t i = 0; i <= n.High(); ++i) {
+        for (int32_t i = n.Quiet(0, TPass::Prune); i <= n.High(); i = n.Quiet(i + 1, TPass::Prune)) {
             n.Spend();
             if (PruneDangling(n, i))
                 removed = rt::add(removed, 1);
@@ -35,8 +39,9 @@ template <class Net>
 int32_t ReductionPass(Net& n, TPlanPoint t, bool draw)
 {
     int32_t changes = 0, drawn = 0;
-    for (int32_t i = 0; i <= n.High(); ++i) {
+    for (int32_t i = n.Quiet(0, TPass::Reduce); i <= n.High(); i = n.Quiet(i + 1, TPass::Reduce)) {
         n.Spend();
+        const int64_t before = n.Changes();
         for (int32_t k = n.NextPartner(i, 0); k <= n.High(); k = n.NextPartner(i, k + 1)) {
             if (MergeParallel(n, i, k))
                 changes = rt::add(changes, 1);
@@ -51,6 +56,8 @@ int32_t ReductionPass(Net& n, TPlanPoint t, bool draw)
         PruneDangling(n, i);
         if (DeleteIfZero(n, i))
             changes = rt::add(changes, 1);
+        if (n.Changes() == before)
+            n.Settled(i, TPass::Reduce);
     }
     return changes;
 }
@@ -76,9 +83,10 @@ void BypassPass(Net& n, TPlanPoint t, bool draw, int32_t& changes)
     int32_t prev = changes;
     if (n.High() < 0)
         return;
-    int32_t i = 0;
-    do {
+    // A scan is the bypass steps of index i and the pruning of index i + 1.
+    for (int32_t i = n.Quiet(0, TPass::Bypass); i <= n.High(); i = n.Quiet(i, TPass::Bypass)) {
         n.Spend();
+        const int64_t before = n.Changes();
         for (int32_t k = n.NextPartner(i, 0); k <= n.High(); k = n.NextPartner(i, k + 1)) {
             if (JoinAtCommonEnd(n, i, k, t, TJoinKind::Bypass))
                 changes = rt::add(changes, 1);
@@ -87,9 +95,11 @@ void BypassPass(Net& n, TPlanPoint t, bool draw, int32_t& changes)
                 n.Redraw(draw);
             }
         }
+        if (n.Changes() == before)
+            n.Settled(i, TPass::Bypass);
         i = rt::add(i, 1);
         PruneDangling(n, i);
-    } while (i <= n.High());
+    }
     n.Redraw(draw);
 }
 

@@ -9,6 +9,9 @@
 
 namespace reduction {
 
+// The three kinds of pass over the network: pruning only, parallel and series steps, bypasses.
+enum class TPass { Prune, Reduce, Bypass };
+
 template <class Net>
 bool ValidPair(const Net& n, int32_t i, int32_t k)
 {

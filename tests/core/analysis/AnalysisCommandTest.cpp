@@ -2,6 +2,7 @@
 
 #include "editor/SForm.h"
 #include "platform/Errors.h"
+#include "project/ExamplePlans.h"
 #include "shell/AnalysisCommand.h"
 #include "shell/MainForm.h"
 
@@ -34,6 +35,22 @@ protected:
             if (c.rfind("status: ", 0) != 0)
                 out.push_back(c);
         return out;
+    }
+
+    // Stopped at the given progress step, the window is back in edit mode with no marks, no
+    // report, and says so.
+    void ExpectStoppedAt(int stop)
+    {
+        SCOPED_TRACE(stop);
+        ui.Calls.clear();
+        ui.Progresses.clear();
+        ui.StopAtProgress = stop;
+        StrengthAnalysisCommand();
+        EXPECT_EQ(ui.Progresses.size(), static_cast<std::size_t>(stop) + 1);
+        EXPECT_EQ(ui.WithPrefix("report: "), std::vector<std::string>{});
+        EXPECT_EQ(MarkedElements(Plan()), std::vector<TMarkedElement>{});
+        EXPECT_EQ(StateLineText(), AnalysisStoppedText);
+        ExpectEditMode();
     }
 
     void ExpectEditMode() const
@@ -97,17 +114,21 @@ TEST_F(AnalysisCommandTest, StoppedRunLeavesEditModeWithoutMarks)
     StrengthAnalysisCommand();
     ASSERT_FALSE(MarkedElements(Plan()).empty());
     const std::size_t steps = ui.Progresses.size();
-    for (const int stop : {0, 7, static_cast<int>(steps) - 1}) {
-        ui.Calls.clear();
-        ui.Progresses.clear();
-        ui.StopAtProgress = stop;
-        StrengthAnalysisCommand();
-        EXPECT_EQ(ui.Progresses.size(), static_cast<std::size_t>(stop) + 1);
-        EXPECT_EQ(ui.WithPrefix("report: "), std::vector<std::string>{}) << stop;
-        EXPECT_EQ(MarkedElements(Plan()), std::vector<TMarkedElement>{}) << stop;
-        EXPECT_EQ(StateLineText(), AnalysisStoppedText);
-        ExpectEditMode();
-    }
+    for (const int stop : {0, 7, static_cast<int>(steps) - 1})
+        ExpectStoppedAt(stop);
+}
+
+// Without the pictures the targets after the first are analysed side by side; a stop at one of
+// their steps ends the run there all the same.
+TEST_F(AnalysisCommandTest, StoppedRunWithoutPicturesLeavesEditModeWithoutMarks)
+{
+    PutPlan(Plan(), OfficePlan(6));
+    MainForm1.ShowAnalysisProgress = false;
+    StrengthAnalysisCommand();
+    ASSERT_FALSE(MarkedElements(Plan()).empty());
+    const int steps = static_cast<int>(ui.Progresses.size());
+    for (const int stop : {steps / 2, steps - 2})
+        ExpectStoppedAt(stop);
 }
 
 // Turned off or stopped within the drawn transformation of a target, the run answers at once: off,

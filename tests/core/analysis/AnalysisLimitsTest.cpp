@@ -1,5 +1,5 @@
 // A run that would grow its network or its transformation beyond the limits is refused with a
-// clear text, by both engines at the same step; a run that stays inside them is unchanged.
+// clear text, by every engine at the same step; a run that stays inside them is unchanged.
 #include "AnalysisPlans.h"
 #include "NetworkBuilder.h"
 
@@ -37,15 +37,28 @@ struct TLimits {
     int64_t NearPairs = MaxNearPairs;
 };
 
-TRun Analyse(TAnalysisEngine engine, const TLimits& limits)
+// An engine, and for the fast one the number of threads: a target that fails side by side is
+// run again alone.
+struct TEngineRun {
+    TAnalysisEngine Engine;
+    int32_t Threads;
+    const char* Name;
+};
+constexpr TEngineRun EngineRuns[] = {{TAnalysisEngine::Plain, 1, "plain"},
+                                     {TAnalysisEngine::Indexed, 1, "indexed"},
+                                     {TAnalysisEngine::Fast, 1, "fast, one thread"},
+                                     {TAnalysisEngine::Fast, 2, "fast, two threads"}};
+
+TRun Analyse(const TEngineRun& engine, const TLimits& limits)
 {
     TAnalys s;
+    s.Threads = engine.Threads;
     s.ElementLimit = limits.Elements;
     s.ReductionWorkLimit = limits.Work;
     s.NearPairLimit = limits.NearPairs;
     TRun run;
     try {
-        run.Strength = RunAnalysis(s, Plan(), false, nullptr, {}, engine);
+        run.Strength = RunAnalysis(s, Plan(), false, nullptr, {}, engine.Engine);
     } catch (const TAnalysisLimitError& e) {
         run.Error = e.what();
     }
@@ -67,15 +80,15 @@ class AnalysisLimitsTest : public PlanAnalysisTest, public testing::WithParamInt
 TEST_P(AnalysisLimitsTest, RefusedJustBeyondEachLimitByBothEngines)
 {
     PutPlan(Plan(), GetParam().plan());
-    for (const TAnalysisEngine engine : {TAnalysisEngine::Plain, TAnalysisEngine::Fast}) {
-        SCOPED_TRACE(engine == TAnalysisEngine::Fast ? "fast" : "plain");
+    for (const TEngineRun& engine : EngineRuns) {
+        SCOPED_TRACE(engine.Name);
         const TRun free = Analyse(engine, {});
         ASSERT_EQ(free.Error, "");
         ASSERT_GT(free.Work, 0);
 
         // The largest network a run builds is the one it starts reducing from.
         TAnalys built;
-        BuildNetwork(built, Plan(), TNetworkStage::Crossing, {}, engine);
+        BuildNetwork(built, Plan(), TNetworkStage::Crossing, {}, engine.Engine);
         const int32_t largest = built.Elements.Count();
         EXPECT_EQ(Analyse(engine, {.Elements = largest}).Error, "");
         const TRun small = Analyse(engine, {.Elements = largest - 1});
@@ -91,7 +104,7 @@ TEST_P(AnalysisLimitsTest, RefusedJustBeyondEachLimitByBothEngines)
         EXPECT_EQ(short_.Work, free.Work);
 
         TAnalys imported;
-        BuildNetwork(imported, Plan(), TNetworkStage::Import, {}, engine);
+        BuildNetwork(imported, Plan(), TNetworkStage::Import, {}, engine.Engine);
         const int64_t pairs = NearPairs(imported, MaxNearPairs);
         ASSERT_GT(pairs, imported.Elements.Count()); // neighbours overlap
         EXPECT_EQ(Analyse(engine, {.NearPairs = pairs}).Error, "");

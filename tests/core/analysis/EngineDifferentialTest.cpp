@@ -27,14 +27,18 @@ std::string ElementsAfter(TNetworkStage stage)
 
 class EngineDifferentialTest : public PlanAnalysisTest {
 protected:
-    // The plan in the lists, through both engines.
+    // The plan in the lists, through every engine; the fast one with its targets one after
+    // another and side by side.
     void ExpectSameOutcomes(const std::string& what)
     {
         SCOPED_TRACE(what);
         for (const TNetworkStage stage : Stages)
             ASSERT_EQ(NetworkOutcome(stage, TAnalysisEngine::Fast), NetworkOutcome(stage, TAnalysisEngine::Plain))
                 << "stage " << static_cast<int>(stage);
-        ASSERT_EQ(AnalysisOutcome(TAnalysisEngine::Fast), AnalysisOutcome(TAnalysisEngine::Plain));
+        const std::string plain = AnalysisOutcome(TAnalysisEngine::Plain);
+        ASSERT_EQ(AnalysisOutcome(TAnalysisEngine::Indexed), plain);
+        ASSERT_EQ(AnalysisOutcome(TAnalysisEngine::Fast, 1), plain);
+        ASSERT_EQ(AnalysisOutcome(TAnalysisEngine::Fast, 2), plain);
     }
 };
 
@@ -56,6 +60,19 @@ TEST_F(EngineDifferentialTest, OfficeFloors)
     for (const int rooms : {1, 2, 3, 4, 5, 6, 7, 9, 12, 16}) {
         PutPlan(Plan(), OfficePlan(rooms));
         ExpectSameOutcomes(std::to_string(rooms) + " rooms");
+    }
+}
+
+// Floors too large for the plain engine: the fast one against the one that scans every element
+// in every pass, with one thread and with three (more threads than cores).
+TEST_F(EngineDifferentialTest, LargerOfficeFloorsAgainstIndexed)
+{
+    for (const int rooms : {25, 40}) {
+        SCOPED_TRACE(std::to_string(rooms) + " rooms");
+        PutPlan(Plan(), OfficePlan(rooms));
+        const std::string indexed = AnalysisOutcome(TAnalysisEngine::Indexed);
+        EXPECT_EQ(AnalysisOutcome(TAnalysisEngine::Fast, 1), indexed);
+        EXPECT_EQ(AnalysisOutcome(TAnalysisEngine::Fast, 3), indexed);
     }
 }
 

@@ -48,9 +48,11 @@ inline std::string NetworkOutcome(TNetworkStage stage, TAnalysisEngine engine)
 }
 
 // The analysis of the plan in the lists: figures, weak and marked elements, report, last network.
-inline std::string AnalysisOutcome(TAnalysisEngine engine)
+// threads 0 takes one per core.
+inline std::string AnalysisOutcome(TAnalysisEngine engine, int32_t threads = 0)
 {
     ResetAnalysis(Analysis, Plan());
+    Analysis.Threads = threads;
     return Outcome([&](std::ostream& os) {
         std::vector<uint8_t> strengths;
         try {

@@ -1,0 +1,58 @@
+#pragma once
+// The targets of a run analysed side by side on worker threads, each on its own copy of the
+// built network; the caller takes the outcomes in target order, so the run's figures are those
+// of one thread. The workers never touch the user interface.
+#include "analysis/AnalysisState.h"
+
+#include <atomic>
+#include <condition_variable>
+#include <functional>
+#include <mutex>
+#include <optional>
+#include <thread>
+#include <vector>
+
+// One target's analysis: the reduced network with its contours, the weak elements it adds, its
+// strength and the work it spent. Failed when it stopped with an error; the caller then runs the
+// target again itself, so that the error comes with the state and status texts of one thread.
+struct TTargetOutcome {
+    TElDb Elements;
+    uint8_t ContourCount = 0;
+    TElDb WeakElements;
+    uint8_t Strength = 0;
+    int64_t Work = 0;
+    bool Failed = false;
+};
+
+// The number of threads a run uses when the state does not say: one per core.
+int32_t DefaultAnalysisThreads();
+
+// Reduces a copy of the network around target t and finds its contours, without drawing.
+TTargetOutcome AnalyseTarget(const TAnalys& built, TPlanPoint t, const std::atomic<bool>* stop = nullptr);
+
+class TTargetWorkers {
+public:
+    // Starts `threads` workers on targets first..last of the network in `built`, which must
+    // outlive them.
+    TTargetWorkers(const TAnalys& built, int32_t first, int32_t last, int32_t threads);
+    // Stops the workers at their next step and waits for them.
+    ~TTargetWorkers();
+    TTargetWorkers(const TTargetWorkers&) = delete;
+    TTargetWorkers& operator=(const TTargetWorkers&) = delete;
+
+    // Waits for target t's outcome and hands it over; whileWaiting, when set, is called every
+    // few milliseconds meanwhile (it may throw to give the run up).
+    TTargetOutcome Take(int32_t t, const std::function<void()>& whileWaiting = {});
+
+private:
+    void Work();
+
+    const TAnalys& built_;
+    const int32_t first_, last_;
+    std::atomic<int32_t> next_;
+    std::atomic<bool> stop_{false};
+    std::mutex mutex_;
+    std::condition_variable done_;
+    std::vector<std::optional<TTargetOutcome>> outcomes_;
+    std::vector<std::thread> threads_;
+};
