@@ -92,6 +92,13 @@
     </message>
 </context>
 <context>
+    <name>Clipboard</name>
+    <message>
+        <source>В буфере обмена нет элементов плана, или они повреждены: вставить нечего.</source>
+        <translation>The clipboard holds no plan elements, or they are damaged: nothing to paste.</translation>
+    </message>
+</context>
+<context>
     <name>ControlUnit</name>
     <message>
         <source>Блок управления: Вероятность отказа: %1</source>

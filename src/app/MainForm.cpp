@@ -78,6 +78,7 @@ void TMainForm1::renderPlanState()
 {
     showProgress_->setChecked(MainForm1.ShowAnalysisProgress);
     detectionZones_->setChecked(DetectionZonesShown());
+    lockWalls_->setChecked(WallsLocked());
     undoAction_->setText(QString::fromStdString(UndoMenuText()));
     undoAction_->setEnabled(commands_.Undo && UndoAvailable());
     redoAction_->setText(QString::fromStdString(RedoMenuText()));

@@ -93,6 +93,7 @@ private:
     QMenu* viewMenu_ = nullptr; // the zoom commands, enabled with the scale buttons
     QAction* showProgress_ = nullptr;
     QAction* detectionZones_ = nullptr;
+    QAction* lockWalls_ = nullptr;
     QPointer<TPlanCheckDock> planCheck_;
     QToolBar* toolBar1_ = nullptr;
     QToolBar* toolBar2_ = nullptr;

@@ -34,6 +34,8 @@ public:
     bool GoOnDespiteFindings(const std::string& text) override;
     void ShowPlanCheck() override;
     void ScrollToPlanArea(int32_t x1, int32_t y1, int32_t x2, int32_t y2) override;
+    void SetClipboard(std::unique_ptr<QMimeData> data) override;
+    const QMimeData* Clipboard() override;
 
 private:
     QWidget* owner() const;

@@ -32,14 +32,41 @@ struct TPlanDocument::TChange {
     {
         return !Project && std::apply([](const auto&... c) { return (c.Empty() && ...); }, Lists);
     }
+
+    // Both in place, or nothing merged.
+    bool Merge(const TChange& next)
+    {
+        const bool inPlace = std::apply([](const auto&... c) { return (c.InPlace() && ...); }, Lists) &&
+                             std::apply([](const auto&... c) { return (c.InPlace() && ...); }, next.Lists);
+        if (!inPlace)
+            return false;
+        std::apply([&](auto&... c) { std::apply([&](const auto&... n) { (c.MergeInPlace(n), ...); }, next.Lists); },
+                   Lists);
+        if (next.Project) {
+            const TProjectInfo first = Project ? Project->first : next.Project->first;
+            Project.reset();
+            if (!(first == next.Project->second))
+                Project.emplace(first, next.Project->second);
+        }
+        return true;
+    }
 };
 
 // One step of the history. The change has already happened when it is pushed.
 class TPlanStep : public QUndoCommand {
 public:
-    TPlanStep(TPlanDocument& document, TPlanDocument::TChange change, const std::string& text)
-        : QUndoCommand(QString::fromStdString(text)), Document(document), Change(std::move(change))
+    TPlanStep(TPlanDocument& document, TPlanDocument::TChange change, const std::string& text, int run)
+        : QUndoCommand(QString::fromStdString(text)), Document(document), Change(std::move(change)), Run(run)
     {
+    }
+    int id() const override { return Run == 0 ? -1 : Run; }
+    bool mergeWith(const QUndoCommand* other) override
+    {
+        auto* next = static_cast<const TPlanStep*>(other);
+        if (!Change.Merge(next->Change))
+            return false;
+        setObsolete(Change.Empty());
+        return true;
     }
     void undo() override { Document.Apply(Change, true); }
     void redo() override
@@ -52,6 +79,7 @@ public:
 private:
     TPlanDocument& Document;
     TPlanDocument::TChange Change;
+    int Run = 0;
     bool Pushed = false;
 };
 
@@ -79,9 +107,26 @@ void TPlanDocument::StartHistory()
     State->Project = Project;
     Stack->clear();
     Stack->setClean();
+    KeepSaved();
 }
 
-bool TPlanDocument::RecordStep(const std::string& text)
+TPlanDocument::TContents TPlanDocument::Contents() const
+{
+    TContents c;
+    ForEachListOrderB(*this, [&](const auto& list) {
+        list.ForEach([&](const auto& e) { c.Records.push_back(e.StoredRecord().toBytes()); });
+    });
+    c.Project = Project;
+    return c;
+}
+
+void TPlanDocument::KeepSaved()
+{
+    Saved = Contents();
+    ++Changes;
+}
+
+bool TPlanDocument::RecordStep(const std::string& text, int run)
 {
     TChange change;
     ForEachListOrderA(*this, [&](const auto& list) {
@@ -94,7 +139,8 @@ bool TPlanDocument::RecordStep(const std::string& text)
     }
     if (change.Empty())
         return false;
-    Stack->push(new TPlanStep(*this, std::move(change), text));
+    Stack->push(new TPlanStep(*this, std::move(change), text, run));
+    ++Changes;
     return true;
 }
 
@@ -110,15 +156,27 @@ void TPlanDocument::Apply(const TChange& change, bool undo)
         Project = undo ? change.Project->first : change.Project->second;
         State->Project = Project;
     }
+    ++Changes;
 }
 
 void TPlanDocument::MarkSaved(const std::string& fileName)
 {
     FileName = fileName;
     Stack->setClean();
+    KeepSaved();
 }
 
-bool TPlanDocument::IsModified() const { return !Stack->isClean(); }
+bool TPlanDocument::IsModified() const
+{
+    if (Stack->isClean())
+        return false;
+    if (ModifiedAt != Changes) {
+        // A run of steps may end where the file began: then there is nothing to save.
+        Modified = !(Contents() == Saved);
+        ModifiedAt = Changes;
+    }
+    return Modified;
+}
 bool TPlanDocument::CanUndo() const { return Stack->canUndo(); }
 bool TPlanDocument::CanRedo() const { return Stack->canRedo(); }
 std::string TPlanDocument::UndoText() const { return Stack->undoText().toStdString(); }

@@ -5,7 +5,9 @@
 #include "document/PlanLists.h"
 #include "document/ProjectInfo.h"
 
+#include <cstdint>
 #include <memory>
+#include <vector>
 #include <string>
 
 class QUndoStack;
@@ -19,13 +21,16 @@ public:
     ~TPlanDocument();
 
     // Records what changed since the last step as one step named by text (for example
-    // "перемещение"); returns false and records nothing when nothing changed.
-    bool RecordStep(const std::string& text);
+    // "перемещение"); returns false and records nothing when nothing changed. Steps of one run
+    // (the same run number, not 0) that only change elements in place become one step, which
+    // goes away when the run ends where it began.
+    bool RecordStep(const std::string& text, int run = 0);
     // Forgets the history: the plan as it is now is the start, and counts as saved.
     void StartHistory();
     // The plan as it is now counts as saved to the file.
     void MarkSaved(const std::string& fileName);
-    // Changed since it was loaded, created or last saved.
+    // Whether a save would now write other records or parameters than the file has: changed
+    // since it was loaded, created or last saved, and not changed back since.
     bool IsModified() const;
 
     bool CanUndo() const;
@@ -49,6 +54,20 @@ private:
     struct TChange;
     void Apply(const TChange& change, bool undo);
 
+    // What the file holds: the records in file order and the parameters.
+    struct TContents {
+        std::vector<TElementData::Bytes> Records;
+        TProjectInfo Project;
+        bool operator==(const TContents&) const = default;
+    };
+    TContents Contents() const;
+    void KeepSaved();
+
     std::unique_ptr<TState> State;
     std::unique_ptr<QUndoStack> Stack;
+    TContents Saved;
+    // Rises with every step, undo, redo and save; IsModified compares again only when it moved.
+    uint64_t Changes = 0;
+    mutable uint64_t ModifiedAt = ~uint64_t{0};
+    mutable bool Modified = false;
 };

@@ -1,37 +1,35 @@
 #pragma once
-// The editor state: the plan being edited, the key flags and the rubber band.
-#include "document/PlanDocument.h"
+// The editor state: the edit session, the key flags and the status text.
 #include "document/PlanFrame.h"
 #include "editor/DetectionZones.h"
+#include "editor/EditSession.h"
+#include "model/PlanPoint.h"
 #include "model/QuadGeometry.h"
 
-#include <cstdint>
-#include <memory>
-
-struct TBandRect {
-    int32_t X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
-    bool operator==(const TBandRect&) const = default;
-};
+#include <optional>
+#include <string>
 
 struct TEditor {
-    // The plan on the canvas; the shell replaces it on New and Open.
-    std::unique_ptr<TPlanDocument> Document = std::make_unique<TPlanDocument>();
-    bool ButtonHeld = false;
+    // The plan being edited and its state; the shell replaces it whole on New and Open.
+    TEditSession Session;
     bool CtrlHeld = false; // grid switch: while set, elements do not snap to the grid
     bool ShiftHeld = false;
-    bool BandActive = false;
-    int32_t DownSum = 0;
-    TBandRect BandRect;
-    // The name of the step the press in progress makes, once it has made a change.
-    const char* PressStep = nullptr;
     TDetectionZones Zones;
     // The canvas's last picture, so that an edit paints again only what it changed.
     TPlanFrame Frame;
+    // Panel 0 of the main window's status bar.
+    std::string StatusText;
+    int ActionDepth = 0; // user actions in progress, nested
+    // Walls, doors and windows cannot be selected: a view setting, not part of the plan.
+    bool WallsLocked = false;
+    // Where the mouse is over the plan, in plan units; empty while it is elsewhere.
+    std::optional<TPlanPoint> MouseAt;
 
     TSnap Snap() const { return CtrlHeld ? TSnap::Free : TSnap::Grid; }
 };
 
 extern TEditor Editor;
 
+inline TEditSession& Session() { return Editor.Session; }
 // The plan being edited.
-inline TPlanDocument& Plan() { return *Editor.Document; }
+inline TPlanDocument& Plan() { return *Editor.Session.Document; }

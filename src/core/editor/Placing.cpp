@@ -31,7 +31,7 @@ void PlaceElement(uint8_t kind, int32_t x, int32_t y)
     WorkRecord.setCorner(3, right, bottom);
     WorkRecord.setCorner(4, x, bottom);
     ForListOfKind(Plan(), kind, [](auto& list) { list.Add(WorkRecord, Editor.Snap()); });
-    Plan().RecordStep(Translate("UndoStep", StepPlace));
+    NameStep(StepPlace);
 
     if (kind >= kindMotionDetector)
         SelectForm.RoomEditMode.SetDown();

@@ -1,21 +1,18 @@
 #include "editor/StatusLine.h"
 
+#include "editor/Editor.h"
 #include "platform/UiServices.h"
 
-namespace {
-std::string stateLine;
-}
-
-const std::string& StateLineText() { return stateLine; }
+const std::string& StateLineText() { return Editor.StatusText; }
 
 void SetStateLineText(const std::string& text)
 {
-    stateLine = text;
+    Editor.StatusText = text;
     Ui().StatusLineChanged(false);
 }
 
 void PutMessageOnStateline(const std::string& text)
 {
-    stateLine = text;
+    Editor.StatusText = text;
     Ui().StatusLineChanged(true);
 }

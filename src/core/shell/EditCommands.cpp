@@ -2,17 +2,21 @@
 
 #include "editor/Editor.h"
 #include "editor/EditorActions.h"
+#include "editor/ClipboardEdit.h"
 #include "editor/SForm.h"
+#include "editor/SelectionEdit.h"
 #include "platform/Translate.h"
 #include "shell/DisplayModes.h"
 #include "shell/MainForm.h"
 #include "shell/ProjectCommands.h"
 
+#include <QSettings>
+
 namespace {
 
 bool EditModeIdle()
 {
-    return MainForm1.ModeButtonDown == TModeButton::StopButton && !Editor.ButtonHeld;
+    return MainForm1.ModeButtonDown == TModeButton::StopButton && !Session().Press.ButtonHeld;
 }
 
 std::string MenuText(const char* verb, const std::string& step)
@@ -27,6 +31,8 @@ void HistoryStep(bool undo)
     if (!EditModeIdle())
         return;
     ApplyPages();
+    RecordPendingChange();
+    EndRun();
     if (!(undo ? Plan().CanUndo() : Plan().CanRedo()))
         return;
     undo ? Plan().Undo() : Plan().Redo();
@@ -50,6 +56,31 @@ std::string RedoMenuText()
 
 void UndoCommand() { HistoryStep(true); }
 void RedoCommand() { HistoryStep(false); }
+
+namespace {
+
+void InEditMode(void (*action)())
+{
+    if (EditModeIdle())
+        action();
+}
+
+} // namespace
+
+void CopyCommand() { InEditMode(CopySelection); }
+void CutCommand() { InEditMode(CutSelection); }
+void PasteCommand() { InEditMode(PasteClipboard); }
+void DuplicateCommand() { InEditMode(DuplicateSelection); }
+void SelectAllCommand() { InEditMode(SelectAll); }
+
+void LockWallsCommand()
+{
+    SetWallsLocked(!Editor.WallsLocked);
+    if (!MainForm1.SettingsFile.isEmpty())
+        QSettings(MainForm1.SettingsFile, QSettings::IniFormat).setValue(LockWallsKey, Editor.WallsLocked);
+}
+
+bool WallsLocked() { return Editor.WallsLocked; }
 
 void EscapeCommand()
 {

@@ -15,6 +15,20 @@ std::string RedoMenuText();
 void UndoCommand();
 void RedoCommand();
 
+// "Копировать", "Вырезать", "Вставить", "Дублировать", "Выделить всё": in edit mode only, like
+// undo; otherwise they do nothing.
+void CopyCommand();
+void CutCommand();
+void PasteCommand();
+void DuplicateCommand();
+void SelectAllCommand();
+
+// "Закрепить стены и проёмы": walls, doors and windows cannot be selected, moved or deleted
+// while it is on. A view setting kept in the settings file, not in the project.
+inline constexpr const char* LockWallsKey = "View/LockWalls";
+void LockWallsCommand();
+bool WallsLocked();
+
 // Escape: stops the wave display, or gives up a chosen placing tool for the edit tool.
 void EscapeCommand();
 

@@ -1,8 +1,10 @@
 #include "shell/MainForm.h"
 
+#include "editor/Editor.h"
 #include "editor/EditorActions.h"
 #include "platform/UiServices.h"
 #include "shell/AnalysisCommand.h"
+#include "shell/EditCommands.h"
 #include "shell/Pictures.h"
 #include "shell/ProjectCommands.h"
 #include "shell/Settings.h"
@@ -18,7 +20,9 @@ QImage MainFormCreate(TMainForm1State& s, const TStartupFiles& files)
     s.SettingsFile = InstallSettingsFile(files.SettingsSource, files.SettingsDir);
     s.TickCounter = 10000;
     s.StartFile = files.StartFile.toStdString();
-    s.ShowAnalysisProgress = QSettings(s.SettingsFile, QSettings::IniFormat).value(ShowAnalysisProgressKey, true).toBool();
+    const QSettings settings(s.SettingsFile, QSettings::IniFormat);
+    s.ShowAnalysisProgress = settings.value(ShowAnalysisProgressKey, true).toBool();
+    Editor.WallsLocked = settings.value(LockWallsKey, false).toBool();
     return picture;
 }
 

@@ -26,6 +26,7 @@ private:
 
 void SaveTo(const std::string& fileName)
 {
+    RecordPendingChange();
     SaveProject(Plan(), fileName);
     Plan().MarkSaved(fileName);
     AddRecentFile(fileName);
@@ -54,6 +55,7 @@ bool Save()
 
 bool OfferToSave()
 {
+    RecordPendingChange();
     if (!Plan().IsModified())
         return true;
     switch (Ui().AskYesNoCancel(Translate("ProjectCommands", SaveQuestionText),
