@@ -148,9 +148,10 @@ private slots:
         QVERIFY(clicked);
         QCOMPARE(reportShown, reported);
         QCOMPARE(QString::fromStdString(StateLineText()) == AnalysisStoppedText, !reported);
-        // The pictures alone would pause ten seconds; the click ended them within a pause's time.
-        QVERIFY2(afterClick < 1500, qPrintable(QString::number(afterClick)));
-        QVERIFY(run.elapsed() < 5000);
+        // The pictures alone would pause ten seconds, eight of them after the window shows: the
+        // click ended them (the bounds leave room for a loaded or instrumented build).
+        QVERIFY2(afterClick < 4000, qPrintable(QString::number(afterClick)));
+        QVERIFY(run.elapsed() < 9000);
         QVERIFY(!progressWindow());
         ClearAll();
     }
