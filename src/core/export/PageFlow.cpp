@@ -129,7 +129,7 @@ void TPageFlow::Table(const TReportTable& table)
     Skip(6);
 }
 
-void TPageFlow::Plan(const QPicture& picture)
+void TPageFlow::Plan(const QPicture& picture, const QPicture& under)
 {
     const QRectF area = PlanArea(picture);
     // The scale is chosen for a whole page, never for what is left of the current one, so it does
@@ -142,6 +142,8 @@ void TPageFlow::Plan(const QPicture& picture)
     need(reserve + size.height());
     Heading(QString::fromStdString(Translate("Report", "План с отметками слабых мест")), 12);
     const QRectF target(0, y_, size.width(), size.height());
+    if (!under.isNull())
+        PaintPlanPart(p_, under, area, target, unit);
     PaintPlanPart(p_, picture, area, target, unit);
     y_ += target.height() + mm(1);
     Line(QString::fromStdString(Translate("Report", "Масштаб 1:%1")).arg(scale));

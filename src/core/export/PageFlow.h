@@ -16,7 +16,8 @@ public:
     void Heading(const QString& text, double pointSize);
     void Line(const QString& text);
     void Table(const TReportTable& table);
-    void Plan(const QPicture& picture);
+    // The plan at a usual scale, with what lies under it (the underlay, or nothing) cut to its area.
+    void Plan(const QPicture& picture, const QPicture& under = {});
     void Skip(double millimetres);
 
     int Pages() const { return pages_; }

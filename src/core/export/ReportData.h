@@ -28,6 +28,7 @@ struct TReportData {
     std::optional<ReportTexts> Figures; // none when the plan has no target
     std::vector<TBillRow> Bill;
     QPicture Plan; // in plan units
+    QPicture UnderPlan; // the underlay, when the report is to show it; in plan units
 };
 
 // Unselects the plan, runs the strength analysis on it (its warning marks are set as the analysis

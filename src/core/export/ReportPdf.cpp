@@ -22,7 +22,7 @@ int PaintReport(QPagedPaintDevice& device, const TReportData& report)
     flow.Skip(2);
     flow.Table(ProjectTable(report));
     flow.Table(FiguresTable(report));
-    flow.Plan(report.Plan);
+    flow.Plan(report.Plan, report.UnderPlan);
     flow.Table(TargetsTable(report));
     flow.Table(BillTable(report));
     painter.end();

@@ -4,24 +4,42 @@
 #include "editor/Editor.h"
 #include "editor/EditorActions.h"
 #include "export/ExportFiles.h"
+#include "export/PlanVector.h"
 #include "export/ReportPdf.h"
 #include "platform/TextArgs.h"
 #include "platform/Translate.h"
 #include "platform/UiServices.h"
 #include "shell/MainForm.h"
+#include "underlay/UnderlayDrawing.h"
 
 #include <QDateTime>
 #include <QLocale>
 
 namespace {
 
+// Whether the document shows the plan's underlay: false without asking when there is none,
+// nothing when the user gave up.
+std::optional<bool> AskWithUnderlay()
+{
+    if (!Plan().Underlay)
+        return false;
+    const std::optional<int> chosen =
+        Ui().AskChoice(Translate("ExportCommands", "Подложка"), Translate("ExportCommands", "Рисунок плана:"),
+                       {Translate("ExportCommands", "без подложки"), Translate("ExportCommands", "с подложкой")}, 0);
+    if (!chosen || *chosen < 0 || *chosen > 1)
+        return std::nullopt;
+    return *chosen == 1;
+}
+
 // The report of the plan on the canvas, which then shows the warning marks it found.
-TReportData CanvasReport()
+TReportData CanvasReport(bool withUnderlay)
 {
     ApplyPages();
     UnselectAllAndRedraw();
     TReportData report =
         AnalyseForReport(Analysis, Plan(), QLocale().decimalPoint().toStdString(), QDateTime::currentDateTime());
+    if (withUnderlay && Plan().Underlay)
+        report.UnderPlan = VectorPicture([] { DrawUnderlay(*Plan().Underlay); });
     UnselectAllAndRedraw();
     return report;
 }
@@ -49,13 +67,19 @@ void ExportReportCommand()
     const std::optional<std::string> name = Ui().AskSaveFileName(ReportFileFilter, "pdf");
     if (!name)
         return;
-    const TReportData report = CanvasReport();
+    const std::optional<bool> withUnderlay = AskWithUnderlay();
+    if (!withUnderlay)
+        return;
+    const TReportData report = CanvasReport(*withUnderlay);
     WriteTelling(*name, [&] { ExportReport(report, TReportFormat::Pdf, *name); });
 }
 
 void PrintReportCommand()
 {
-    const TReportData report = CanvasReport();
+    const std::optional<bool> withUnderlay = AskWithUnderlay();
+    if (!withUnderlay)
+        return;
+    const TReportData report = CanvasReport(*withUnderlay);
     Ui().PrintDocument(Plan().DisplayName(), [&](QPagedPaintDevice& printer) { PaintReport(printer, report); });
 }
 
@@ -82,16 +106,10 @@ void ExportPlanCommand()
         {Translate("ExportCommands", "без сетки"), Translate("ExportCommands", "с сеткой")}, 0);
     if (!grid || *grid < 0 || *grid > 1)
         return;
-    bool withUnderlay = false;
-    if (Plan().Underlay) {
-        const std::optional<int> chosen =
-            Ui().AskChoice(Translate("ExportCommands", "Подложка"), Translate("ExportCommands", "Рисунок плана:"),
-                           {Translate("ExportCommands", "без подложки"), Translate("ExportCommands", "с подложкой")}, 0);
-        if (!chosen)
-            return;
-        withUnderlay = *chosen == 1;
-    }
+    const std::optional<bool> withUnderlay = AskWithUnderlay();
+    if (!withUnderlay)
+        return;
     ApplyPages();
     UnselectAllAndRedraw();
-    WriteTelling(*name, [&] { ExportFramedPlan(Plan(), format, *name, scale, *grid == 1, withUnderlay); });
+    WriteTelling(*name, [&] { ExportFramedPlan(Plan(), format, *name, scale, *grid == 1, *withUnderlay); });
 }

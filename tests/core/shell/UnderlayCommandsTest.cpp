@@ -8,6 +8,7 @@
 
 #include "platform/Errors.h"
 #include "shell/EditCommands.h"
+#include "shell/ExportCommands.h"
 #include "shell/UnderlayCommands.h"
 
 #include <QFile>
@@ -119,3 +120,28 @@ TEST_F(UnderlayCommandsTest, EscapeGivesUpTheStepAndClicksEditAgain)
 }
 
 } // namespace
+
+// The report and the plan's export leave the drawing out unless asked: the PDF then carries the
+// picture, and a plan without an underlay is not asked at all.
+TEST_F(UnderlayCommandsTest, DocumentsShowTheUnderlayOnlyWhenAsked)
+{
+    const auto pdf = [&](const char* name, std::deque<std::optional<int>> choices) {
+        ui.SaveNames = {dir.path(name)};
+        ui.Choices = std::move(choices);
+        ExportReportCommand();
+        EXPECT_TRUE(ui.Choices.empty());
+        QFile file(QString::fromStdString(dir.path(name)));
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name;
+        return file.readAll();
+    };
+    EXPECT_FALSE(pdf("bare.pdf", {}).contains("/Subtype /Image"));
+    LoadPicture();
+    CancelUnderlayStep();
+    EXPECT_FALSE(pdf("without.pdf", {0}).contains("/Subtype /Image"));
+    EXPECT_TRUE(pdf("with.pdf", {1}).contains("/Subtype /Image"));
+
+    ui.SaveNames = {dir.path("given-up.pdf")};
+    ui.Choices = {std::nullopt};
+    ExportReportCommand();
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(dir.path("given-up.pdf"))));
+}
