@@ -1,6 +1,7 @@
 // The fixes: each one is one undo step that removes its finding, and the cut opening makes the
 // analysis count the opening exactly as in a plan drawn with the wall already cut.
 #include "core/check/CheckPlans.h"
+#include "core/analysis/PlanFigures.h"
 
 #include "analysis/Pipeline.h"
 #include "analysis/Report.h"
@@ -25,25 +26,6 @@ std::vector<TElementData::Bytes> Records(const TPlanLists& plan)
 bool HasKind(const std::vector<TFinding>& findings, TFindingKind kind)
 {
     return std::ranges::any_of(findings, [kind](const TFinding& f) { return f.Kind == kind; });
-}
-
-struct TFigures {
-    uint8_t System = 0;
-    std::vector<uint8_t> Targets;
-    std::string Report;
-    friend bool operator==(const TFigures&, const TFigures&) = default;
-};
-
-TFigures Analyse(TPlanLists& plan)
-{
-    TAnalys s;
-    ResetAnalysis(s, plan);
-    TFigures f;
-    f.System = RunAnalysis(s, plan, false, &f.Targets);
-    const std::optional<ReportTexts> report = PrepareReport(s, plan, ".");
-    if (report)
-        f.Report = report->Edit1 + "|" + report->Edit2 + "|" + report->Edit3 + "|" + report->Edit4;
-    return f;
 }
 
 TEST(OpeningFix, TheAnalysisCountsTheOpeningAsInAWallDrawnCut)

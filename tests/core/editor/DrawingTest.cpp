@@ -1,6 +1,7 @@
 // Drawing beyond a click: walls by dragging, room outlines, and doors and windows that cut the
 // wall they are placed on.
 #include "core/check/CheckPlans.h"
+#include "core/analysis/PlanFigures.h"
 #include "core/editor/EditorTestSupport.h"
 
 #include "analysis/Pipeline.h"
@@ -26,21 +27,6 @@ std::vector<std::array<TPlanPoint, 4>> WallCorners(const TPlanLists& plan)
 bool Finds(const TPlanLists& plan, TFindingKind kind)
 {
     return std::ranges::any_of(CheckPlan(plan), [kind](const TFinding& f) { return f.Kind == kind; });
-}
-
-struct TFigures {
-    uint8_t System = 0;
-    std::vector<uint8_t> Targets;
-    friend bool operator==(const TFigures&, const TFigures&) = default;
-};
-
-TFigures Analyse(TPlanLists& plan)
-{
-    TAnalys s;
-    ResetAnalysis(s, plan);
-    TFigures f;
-    f.System = RunAnalysis(s, plan, false, &f.Targets);
-    return f;
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // Drawings turned into plan elements, compared corner by corner; the imported room analyses as
 // the same room drawn with the palette; files refused leave the plan as it was.
+#include "core/analysis/PlanFigures.h"
 #include "core/dxf/DxfText.h"
 
 #include "analysis/Pipeline.h"
@@ -206,24 +207,6 @@ TEST_P(DxfDrawingImport, GivesTheElementsExpectedCornerByCorner)
 
 INSTANTIATE_TEST_SUITE_P(Drawings, DxfDrawingImport, testing::ValuesIn(Drawings()),
                          [](const auto& info) { return std::string(info.param.Name); });
-
-struct TFigures {
-    uint8_t System = 0;
-    std::vector<uint8_t> Targets;
-    std::string Report;
-    friend bool operator==(const TFigures&, const TFigures&) = default;
-};
-
-TFigures Analyse(TPlanLists& plan)
-{
-    TAnalys s;
-    ResetAnalysis(s, plan);
-    TFigures f;
-    f.System = RunAnalysis(s, plan, false, &f.Targets);
-    if (const std::optional<ReportTexts> report = PrepareReport(s, plan, "."))
-        f.Report = report->Edit1 + "|" + report->Edit2 + "|" + report->Edit3 + "|" + report->Edit4;
-    return f;
-}
 
 TEST(DxfImport, TheRoomWithADoorAnalysesAsTheSameRoomDrawnWithThePalette)
 {
