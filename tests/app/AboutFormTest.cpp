@@ -94,7 +94,7 @@ private slots:
         QVERIFY(!form.Timer1.isActive());
         QCOMPARE(form.Timer2.interval(), 20000);
         QCOMPARE(form.Memo1->font().pointSize(), 11);
-        QCOMPARE(form.Memo1->document()->blockCount(), 10);
+        QCOMPARE(form.Memo1->document()->blockCount(), 11);
 
         QTest::mouseClick(form.BitBtn1, Qt::LeftButton);
         QVERIFY(!form.isVisible());

@@ -176,6 +176,8 @@ private slots:
         Program p;
         QVERIFY(OpenPlanFile(RoomFile.toStdString()));
         TReportForm form({"68", "2000", "0.4", "9"});
+        form.show(); // the layout places the units
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
         const QString units[] = {"%", "у. е.", "", "%"};
         for (int i = 0; i < 4; ++i) {
             QCOMPARE(form.Units[i]->text(), units[i]);

@@ -2,6 +2,7 @@
 // change is an undo step that marks the plan changed, the drawing shows under the grid with its
 // opacity, and a source that cannot be read leaves the plan and its underlay as they were.
 #include "app/ScriptedUi.h"
+#include "core/English.h"
 #include "core/editor/EditorTestSupport.h"
 #include "core/project/ProjectFiles.h"
 #include "core/underlay/UnderlayFixtures.h"
@@ -125,6 +126,7 @@ TEST_F(UnderlayCommandsTest, EscapeGivesUpTheStepAndClicksEditAgain)
 // picture, and a plan without an underlay is not asked at all.
 TEST_F(UnderlayCommandsTest, DocumentsShowTheUnderlayOnlyWhenAsked)
 {
+    EnsureApplication(); // the PDF's fonts
     const auto pdf = [&](const char* name, std::deque<std::optional<int>> choices) {
         ui.SaveNames = {dir.path(name)};
         ui.Choices = std::move(choices);
