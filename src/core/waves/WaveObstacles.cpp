@@ -246,7 +246,9 @@ void TWaveObstacles::askAlongDirection(TNearest& nearest, double dx, double dy) 
         const auto angle = [](const TEdgeDirection& e) { return e.Angle; };
         const auto first = std::ranges::lower_bound(directions_, lo, {}, angle);
         const auto last = std::ranges::upper_bound(first, directions_.end(), hi, {}, angle);
-        const auto [skipFirst, skipLast] = std::ranges::equal_range(first, last, never, {}, angle);
+        // Not equal_range: its subrange does not build with clang 14 over libstdc++ 12.
+        const auto skipFirst = std::ranges::lower_bound(first, last, never, {}, angle);
+        const auto skipLast = std::ranges::upper_bound(skipFirst, last, never, {}, angle);
         for (auto it = first; it != skipFirst; ++it)
             nearest.Ask(it->Element);
         for (auto it = skipLast; it != last; ++it)
