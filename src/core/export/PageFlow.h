@@ -17,7 +17,7 @@ public:
     void Line(const QString& text);
     void Table(const TReportTable& table);
     // The plan at a usual scale, with what lies under it (the underlay, or nothing) cut to its area.
-    void Plan(const QPicture& picture, const QPicture& under = {});
+    void Plan(const QPicture& picture, const QPicture& under = QPicture());
     void Skip(double millimetres);
 
     int Pages() const { return pages_; }
