@@ -171,7 +171,7 @@ std::vector<TRefusal> Refusals()
         manyEntities += "0\nPOINT\n";
     manyEntities += "0\nENDSEC\n0\nEOF\n";
     return {
-        {"binary", std::string("AutoCAD Binary DXF\r\n\x1a\0\0\0", 26), "двоичный"},
+        {"binary", std::string("AutoCAD Binary DXF\r\n\x1a\0\0\0", 24), "двоичный"},
         {"dwg", std::string("AC1027\0\0\0\0\x01\x02", 12), "DWG в DXF"},
         {"truncated", room.substr(0, room.size() / 2), "обрезан"},
         {"no_end", room.substr(0, room.rfind("0\nEOF")), "обрезан"},
