@@ -339,6 +339,37 @@
     </message>
 </context>
 <context>
+    <name>Floors</name>
+    <message>
+        <source>Этажи в файле повреждены</source>
+        <translation>The floors in the file are damaged</translation>
+    </message>
+    <message>
+        <source>В файле помещается не больше %1 этажей</source>
+        <translation>A project file holds at most %1 floors</translation>
+    </message>
+    <message>
+        <source>Этажа %1 нет: в проекте этажей %2</source>
+        <translation>There is no floor %1: the project has %2 floors</translation>
+    </message>
+    <message>
+        <source>%1 (копия)</source>
+        <translation>%1 (copy)</translation>
+    </message>
+    <message>
+        <source>Единственный этаж удалить нельзя</source>
+        <translation>The only floor cannot be removed</translation>
+    </message>
+    <message>
+        <source>%1 этаж</source>
+        <translation>Floor %1</translation>
+    </message>
+    <message>
+        <source>Имя этажа не может быть пустым и длиннее %1 знаков</source>
+        <translation>A floor name cannot be empty or longer than %1 characters</translation>
+    </message>
+</context>
+<context>
     <name>OtherObject</name>
     <message>
         <source>Прочий объект: %1 </source>

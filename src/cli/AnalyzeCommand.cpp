@@ -9,15 +9,17 @@
 
 #include <ostream>
 
-int RunAnalyze(const TCliArgs& args, std::ostream& out)
+int RunAnalyze(const TCliArgs& given, std::ostream& out)
 {
+    TCliArgs args = given;
+    const TFloorChoice floor = TakeValue(args, "--floor");
     const TCliOptions options = ParseOptions(args, {"--format"});
     RequireArgCount(options.Positional, 1, 1);
     const std::string format = options.Value("--format").value_or("json");
     if (format != "json" && format != "text")
         throw UsageError("--format must be json or text");
     // No target: its message goes to stderr, and the report has no figures.
-    const TReportData report = AnalysePlanInput(options.Positional[0]);
+    const TReportData report = AnalysePlanInput(options.Positional[0], floor);
     if (format == "text")
         out << ReportText(report) << '\n';
     else

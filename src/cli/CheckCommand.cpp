@@ -12,12 +12,13 @@ int RunCheck(const TCliArgs& given, std::ostream& out)
 {
     TCliArgs args = given;
     const bool fix = TakeFlag(args, "--fix");
+    const TFloorChoice floor = TakeValue(args, "--floor");
     const TCliOptions options = ParseOptions(args, {"-o"});
     RequireArgCount(options.Positional, 1, 1);
     if (fix != options.Value("-o").has_value())
         throw UsageError("--fix and -o go together");
 
-    const auto plan = LoadPlanInput(options.Positional[0]);
+    const auto plan = LoadPlanInput(options.Positional[0], floor);
     QJsonObject result{{"Findings", FindingsJson(CheckPlan(*plan))}};
     if (fix) {
         result["FixesApplied"] = ApplyAllFixes(*plan);

@@ -13,22 +13,22 @@
 //     X(name on the command line, function, arguments for the usage line, summary)
 #define KVARSEL_CLI_COMMANDS(X)                                                                     \
     X("catalogue", RunCatalogue, "", "print every model of the built-in detector catalogue as JSON") \
-    X("info", RunInfo, "<file.skv>", "print the project parameters and every element as JSON")        \
-    X("render", RunRender, "<file.skv> -o <out.png|out.svg> [--scale 1|2|4] [--analysis] [--underlay]", \
+    X("info", RunInfo, "<file.skv>", "print the project parameters, the floors and every element of the first floor as JSON")        \
+    X("render", RunRender, "<file.skv> -o <out.png|out.svg> [--scale 1|2|4] [--analysis] [--underlay] [--floor N|NAME]", \
       "draw the plan as a PNG picture or an SVG drawing (with the analysis's warning marks, the underlay)") \
     X("new-example", RunNewExample, "<name> [--rooms R] -o <out.skv>",                              \
       "write a sample plan as a project file (office: a floor of R rooms)") \
-    X("waves", RunWaves, "<file.skv> --ticks N [--extent W H] [-o <frame.png>]",                   \
+    X("waves", RunWaves, "<file.skv> --ticks N [--extent W H] [--floor N|NAME] [-o <frame.png>]",                   \
       "run the wave display for N ticks; print the waves and points alive as JSON")              \
     X("network", RunNetwork, "<file.skv> [--stage import|touching|crossing|join]",                   \
       "print the analysis network built from the plan up to a stage (default join) as JSON")       \
-    X("analyze", RunAnalyze, "<file.skv> [--format json|text]",                                     \
+    X("analyze", RunAnalyze, "<file.skv> [--format json|text] [--floor N|NAME]",                                     \
       "run the strength analysis; print target strengths, report, weak and marked elements")      \
-    X("check", RunCheck, "<file.skv> [--fix -o <out.skv>]",                                        \
+    X("check", RunCheck, "<file.skv> [--floor N|NAME] [--fix -o <out.skv>]",                                        \
       "check the plan for drawing slips; print the findings as JSON (--fix: write the fixed plan)")  \
-    X("coverage", RunCoverage, "<file.skv>",                                                        \
+    X("coverage", RunCoverage, "<file.skv> [--floor N|NAME]",                                                        \
       "print the share of each target's room that the motion detectors see, as JSON")            \
-    X("report", RunReport, "<file.skv> -o <out.pdf|out.csv>",                                       \
+    X("report", RunReport, "<file.skv> [--floor N|NAME] -o <out.pdf|out.csv>",                                       \
       "run the strength analysis; write the report as PDF or its bill of materials as CSV")      \
     X("underlay", RunUnderlay,                                                                     \
       "<file.skv> (--set <source> [--page N] | --remove) [--points X1,Y1,X2,Y2 --distance M] [--origin X,Y] -o <out.skv>", \
@@ -40,6 +40,8 @@
       "[--into <plan.skv>] -o <out.skv>",                                                          \
       "turn a DXF drawing's walls, doors, windows and objects into elements; print what was made " \
       "and what the plan check then finds") \
+    X("floors", RunFloors, "<file.skv> (--add NAME | --remove N|NAME | --rename N|NAME NAME | --from <other.skv>) -o <out.skv>", \
+      "add, remove or rename a floor, or append the floors of another project; print the floors as JSON") \
     /* end of the table */
 
 #define KVARSEL_CLI_DECLARE(name, run, arguments, summary) int run(const TCliArgs& args, std::ostream& out);

@@ -42,3 +42,15 @@ bool TakeFlag(TCliArgs& args, const std::string& name)
     args.erase(flag);
     return true;
 }
+
+std::optional<std::string> TakeValue(TCliArgs& args, const std::string& name)
+{
+    const auto option = std::ranges::find(args, name);
+    if (option == args.end())
+        return std::nullopt;
+    if (option + 1 == args.end())
+        throw UsageError(name + " needs a value");
+    std::string value = *(option + 1);
+    args.erase(option, option + 2);
+    return value;
+}

@@ -22,3 +22,6 @@ TCliOptions ParseOptions(const TCliArgs& args, const std::set<std::string>& name
 
 // Takes a flag (an option without a value) out of the words; true when it was there.
 bool TakeFlag(TCliArgs& args, const std::string& name);
+// Takes an option and its value out of the words; no value when it was not there. An option
+// without its value raises UsageError.
+std::optional<std::string> TakeValue(TCliArgs& args, const std::string& name);

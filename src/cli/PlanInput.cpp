@@ -4,10 +4,18 @@
 #include "project/PlanFile.h"
 #include "surface/DrawSurface.h"
 
-std::unique_ptr<TPlanDocument> LoadPlanInput(const std::string& fileName)
+#include "platform/Errors.h"
+
+std::unique_ptr<TPlanDocument> LoadPlanInput(const std::string& fileName, const TFloorChoice& floor)
 {
     auto plan = std::make_unique<TPlanDocument>();
     LoadProject(*plan, fileName);
+    if (floor) {
+        const auto k = plan->Floors.Find(*floor);
+        if (!k)
+            throw rt::RunError("no floor " + *floor + " in " + fileName);
+        ShowFloor(plan->Floors, *k, *plan, plan->Underlay);
+    }
     // The loader leaves every element selected, and every grip would grow the surface on its own:
     // it grows once, as far as all of them reach.
     DrawSurface.GrowFor([&] { DrawPlanElements(*plan); });
@@ -15,16 +23,16 @@ std::unique_ptr<TPlanDocument> LoadPlanInput(const std::string& fileName)
     return plan;
 }
 
-std::unique_ptr<TPlanDocument> LoadUnselectedPlan(const std::string& fileName)
+std::unique_ptr<TPlanDocument> LoadUnselectedPlan(const std::string& fileName, const TFloorChoice& floor)
 {
-    auto plan = LoadPlanInput(fileName);
+    auto plan = LoadPlanInput(fileName, floor);
     ForEachListOrderB(*plan, [](auto& list) { list.UnselectAll(); });
     return plan;
 }
 
-TReportData AnalysePlanInput(const std::string& fileName)
+TReportData AnalysePlanInput(const std::string& fileName, const TFloorChoice& floor)
 {
-    const auto plan = LoadUnselectedPlan(fileName);
+    const auto plan = LoadUnselectedPlan(fileName, floor);
     plan->FileName = fileName;
     return AnalyseForReport(Analysis, *plan, ".", QDateTime::currentDateTime());
 }

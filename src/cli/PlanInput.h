@@ -5,12 +5,16 @@
 #include "export/ReportData.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 
-std::unique_ptr<TPlanDocument> LoadPlanInput(const std::string& fileName);
+// floor (a number from 1 or a name, from --floor) picks the floor shown; without it the first.
+using TFloorChoice = std::optional<std::string>;
+
+std::unique_ptr<TPlanDocument> LoadPlanInput(const std::string& fileName, const TFloorChoice& floor = {});
 
 // The plan loaded with nothing selected, as the analysis command leaves it.
-std::unique_ptr<TPlanDocument> LoadUnselectedPlan(const std::string& fileName);
+std::unique_ptr<TPlanDocument> LoadUnselectedPlan(const std::string& fileName, const TFloorChoice& floor = {});
 
 // The plan loaded, unselected and analysed, with everything its report shows; the date is now.
-TReportData AnalysePlanInput(const std::string& fileName);
+TReportData AnalysePlanInput(const std::string& fileName, const TFloorChoice& floor = {});

@@ -16,6 +16,7 @@ struct TRenderOptions {
     uint8_t Scale = 1;
     bool Analysis = false; // run the strength analysis first, so its warning marks show
     bool Underlay = false; // draw the plan's underlay under it
+    TFloorChoice Floor;
 };
 
 
@@ -23,11 +24,13 @@ TRenderOptions ParseRenderOptions(TCliArgs args)
 {
     const bool analysis = TakeFlag(args, "--analysis");
     const bool underlay = TakeFlag(args, "--underlay");
+    const TFloorChoice floor = TakeValue(args, "--floor");
     const TCliOptions options = ParseOptions(args, {"-o", "--scale"});
     RequireArgCount(options.Positional, 1, 1);
     TRenderOptions o{options.Positional[0], options.Required("-o")};
     o.Analysis = analysis;
     o.Underlay = underlay;
+    o.Floor = floor;
     if (const auto scale = options.Value("--scale")) {
         if (*scale != "1" && *scale != "2" && *scale != "4")
             throw UsageError("--scale must be 1, 2 or 4");
@@ -41,7 +44,7 @@ TRenderOptions ParseRenderOptions(TCliArgs args)
 int RunRender(const TCliArgs& args, std::ostream&)
 {
     const TRenderOptions o = ParseRenderOptions(args);
-    const auto plan = LoadUnselectedPlan(o.Input);
+    const auto plan = LoadUnselectedPlan(o.Input, o.Floor);
     if (o.Analysis) {
         ResetAnalysis(Analysis, *plan);
         RunAnalysis(Analysis, *plan, false);

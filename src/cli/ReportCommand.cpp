@@ -6,14 +6,16 @@
 
 #include "export/ExportFiles.h"
 
-int RunReport(const TCliArgs& args, std::ostream&)
+int RunReport(const TCliArgs& given, std::ostream&)
 {
+    TCliArgs args = given;
+    const TFloorChoice floor = TakeValue(args, "--floor");
     const TCliOptions options = ParseOptions(args, {"-o"});
     RequireArgCount(options.Positional, 1, 1);
     const std::string output = options.Required("-o");
     const std::optional<TReportFormat> format = ReportFormatOf(output);
     if (!format)
         throw UsageError("-o must name a .pdf or a .csv file");
-    ExportReport(AnalysePlanInput(options.Positional[0]), *format, output);
+    ExportReport(AnalysePlanInput(options.Positional[0], floor), *format, output);
     return 0;
 }

@@ -20,6 +20,7 @@ struct TWavesOptions {
     int32_t Ticks = -1;
     int32_t Width = 800, Height = 600;
     std::optional<std::string> Frame;
+    std::optional<std::string> Floor;
 };
 
 int32_t NumberArg(const TCliArgs& args, std::size_t at, int32_t min)
@@ -45,6 +46,10 @@ TWavesOptions ParseWavesOptions(const TCliArgs& args)
         } else if (args[i] == "--extent") {
             o.Width = NumberArg(args, ++i, 1);
             o.Height = NumberArg(args, ++i, 1);
+        } else if (args[i] == "--floor") {
+            if (++i >= args.size())
+                throw UsageError("a floor is missing after --floor");
+            o.Floor = args[i];
         } else if (args[i] == "-o") {
             if (++i >= args.size())
                 throw UsageError("a file name is missing after -o");
@@ -67,7 +72,7 @@ int RunWaves(const TCliArgs& args, std::ostream& out)
     const TWavesOptions o = ParseWavesOptions(args);
     DrawSurface.InitSurface();
     WaveList.Waves.clear();
-    const auto plan = LoadPlanInput(o.File);
+    const auto plan = LoadPlanInput(o.File, o.Floor);
     // As the canvas would size the surface for a visible area of Width × Height at 1:1.
     DrawSurface.Extend(o.Width, o.Height);
     ForEachListOrderB(*plan, [](auto& list) { list.UnselectAll(); });

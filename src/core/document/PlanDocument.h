@@ -2,6 +2,7 @@
 // One plan: the project parameters, the eight element lists, the file it belongs to and its
 // undo history. Every change a user makes is recorded as one step after it is made
 // (RecordStep), by comparing the plan with the state the previous step left.
+#include "document/Floors.h"
 #include "document/PlanLists.h"
 #include "document/ProjectInfo.h"
 #include "underlay/Underlay.h"
@@ -18,6 +19,8 @@ public:
     std::string FileName;  // the file it was loaded from or last saved to; empty for a new plan
     // The drawing under the plan; changed through TUnderlayStep, so each change is an undo step.
     std::optional<TUnderlay> Underlay;
+    // The building's floors; the lists and the underlay above are the shown floor's.
+    TFloors Floors;
 
     TPlanDocument();
     ~TPlanDocument();

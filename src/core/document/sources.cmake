@@ -5,4 +5,6 @@ list(APPEND CORE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/PlanPicture.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PlanFrame.cpp
   ${CMAKE_CURRENT_LIST_DIR}/UnderlayStep.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Floors.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/FloorEdits.cpp
 )

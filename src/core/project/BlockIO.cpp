@@ -8,8 +8,10 @@
 #include "platform/Translate.h"
 
 #include <QString>
+#include <QtEndian>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <limits>
 #include <string>
@@ -20,7 +22,8 @@ namespace {
 // Records move through a buffer of bounded size, whatever a directory claims.
 constexpr std::size_t RecordsPerChunk = 512;
 
-// number counts the records of the block from 1.
+} // namespace
+
 void RequireInsideExtent(const TElementData& record, uint8_t kind, std::size_t number)
 {
     for (int i = 1; i <= 4; ++i) {
@@ -34,7 +37,6 @@ void RequireInsideExtent(const TElementData& record, uint8_t kind, std::size_t n
     }
 }
 
-} // namespace
 
 void OpenForLoading(rt::BinaryFile& file, const std::string& path)
 {
@@ -149,4 +151,36 @@ std::optional<QByteArray> LoadBytesBlock(const std::string& path, uint8_t kind, 
     file.read(reinterpret_cast<uint8_t*>(bytes.data()), static_cast<std::size_t>(bytes.size()));
     file.close();
     return bytes;
+}
+
+std::vector<QByteArray> LoadSizedBlocks(const std::string& path, uint8_t kind, qint64 maxBytes)
+{
+    rt::BinaryFile file;
+    OpenForLoading(file, path);
+    const TFileHeader header = ReadFileHeader(file);
+    std::vector<QByteArray> blocks;
+    for (const TDirEntry& entry : header.Directory) {
+        if (entry.BlockKind != kind)
+            continue;
+        if (entry.BlockOffset < 0 || int64_t(entry.BlockOffset) + 4 > file.size())
+            throw rt::IoError(rt::ReadBeyondEndText);
+        file.seek(entry.BlockOffset);
+        std::array<uint8_t, 4> head{};
+        file.read(head.data(), head.size());
+        const uint32_t length = qFromLittleEndian<uint32_t>(head.data());
+        if (length > maxBytes || int64_t(length) > file.size() - entry.BlockOffset - 4)
+            throw rt::IoError(rt::ReadBeyondEndText);
+        QByteArray bytes(qsizetype(length), Qt::Uninitialized);
+        file.read(reinterpret_cast<uint8_t*>(bytes.data()), bytes.size());
+        blocks.push_back(std::move(bytes));
+    }
+    file.close();
+    return blocks;
+}
+
+void SaveSizedBlock(const std::string& path, uint8_t kind, const QByteArray& bytes, int32_t& position)
+{
+    std::array<char, 4> length{};
+    qToLittleEndian(static_cast<uint32_t>(bytes.size()), length.data());
+    SaveBytesBlock(path, kind, QByteArray(length.data(), length.size()) + bytes, position);
 }

@@ -34,6 +34,18 @@ void SaveBytesBlock(const std::string& path, uint8_t kind, const QByteArray& byt
 // raises "Read beyond end of file".
 std::optional<QByteArray> LoadBytesBlock(const std::string& path, uint8_t kind, qint64 maxBytes);
 
+// Writes bytes as a block of this kind that begins with its length, as LoadSizedBlocks reads it.
+void SaveSizedBlock(const std::string& path, uint8_t kind, const QByteArray& bytes, int32_t& position);
+
+// Every block of this kind, in directory order, each stored as its length (four bytes) and then
+// its bytes: one that claims more than maxBytes or reaches past the end raises "Read beyond end
+// of file".
+std::vector<QByteArray> LoadSizedBlocks(const std::string& path, uint8_t kind, qint64 maxBytes);
+
+// Refuses a record read from a file whose corners lie outside the plan's extent; number counts
+// the records of its block from 1.
+void RequireInsideExtent(const TElementData& record, uint8_t kind, std::size_t number);
+
 // Opens a project file for loading: for reading and writing, as for saving, but read-only
 // when the file may not be written, since loading never writes.
 void OpenForLoading(rt::BinaryFile& file, const std::string& path);

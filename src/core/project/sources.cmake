@@ -3,6 +3,7 @@ list(APPEND CORE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/FileHeader.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ProjectFile.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PlanFile.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/FloorBlocks.cpp
 )
 list(APPEND CORE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/PlanBuilder.cpp

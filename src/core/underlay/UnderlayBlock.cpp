@@ -2,14 +2,12 @@
 
 #include "underlay/SourceReader.h"
 
+#include "platform/ByteStream.h"
 #include "platform/Errors.h"
 #include "platform/TextArgs.h"
 #include "platform/Translate.h"
 
-#include <QtEndian>
-
 #include <array>
-#include <bit>
 #include <cmath>
 #include <cstring>
 
@@ -23,56 +21,17 @@ constexpr double WorthCompressing = 0.9;
 constexpr qsizetype SampleBytes = 64 * 1024;
 constexpr qsizetype MaxNameCharacters = 255;
 
-class TWriter {
-public:
-    template <class T> void put(T value)
-    {
-        std::array<char, sizeof(T)> bytes;
-        qToLittleEndian(value, bytes.data());
-        out.append(bytes.data(), bytes.size());
-    }
-    void put(double value) { put(std::bit_cast<uint64_t>(value)); }
-    QByteArray out;
-};
+[[noreturn]] void Damaged()
+{
+    throw rt::RunError(Translate("Underlay", "Подложка в файле повреждена"));
+}
 
-class TReader {
-public:
-    explicit TReader(const QByteArray& in) : in_(in) {}
-    template <class T> T get()
-    {
-        need(sizeof(T));
-        const T value = qFromLittleEndian<T>(in_.constData() + at_);
-        at_ += sizeof(T);
-        return value;
-    }
-    double getDouble() { return std::bit_cast<double>(get<uint64_t>()); }
-    QByteArray take(qsizetype n)
-    {
-        need(n);
-        const QByteArray part = in_.mid(at_, n);
-        at_ += n;
-        return part;
-    }
-    void skipTo(qsizetype at)
-    {
-        if (at < at_ || at > in_.size())
-            damaged();
-        at_ = at;
-    }
-    qsizetype at() const { return at_; }
-    [[noreturn]] static void damaged()
-    {
-        throw rt::RunError(Translate("Underlay", "Подложка в файле повреждена"));
-    }
+using TWriter = TByteWriter;
 
-private:
-    void need(qsizetype n) const
-    {
-        if (n < 0 || n > in_.size() - at_)
-            damaged();
-    }
-    const QByteArray& in_;
-    qsizetype at_ = 0;
+class TReader : public TByteReader {
+public:
+    explicit TReader(const QByteArray& in) : TByteReader(in, &Damaged) {}
+    [[noreturn]] static void damaged() { Damaged(); }
 };
 
 // At most MaxNameCharacters characters, never cut inside one: a name read back saves the same.
@@ -118,19 +77,19 @@ QByteArray EncodeUnderlayBlock(const TUnderlay& underlay)
         header.put(v);
     const QByteArray name = storedName(source.FileName);
     header.put(uint16_t(name.size()));
-    header.out.append(name);
+    header.Out.append(name);
 
     const bool compress = worthCompressing(source.Bytes);
     const QByteArray stored = compress ? qCompress(source.Bytes) : source.Bytes;
     TWriter block;
     block.put(BlockVersion);
-    block.put(uint16_t(header.out.size()));
-    block.out.append(header.out);
+    block.put(uint16_t(header.Out.size()));
+    block.Out.append(header.Out);
     block.put(uint8_t(compress ? StoredCompressed : StoredRaw));
     block.put(uint32_t(source.Bytes.size()));
     block.put(uint32_t(stored.size()));
-    block.out.append(stored);
-    return block.out;
+    block.Out.append(stored);
+    return block.Out;
 }
 
 TUnderlay DecodeUnderlayBlock(const QByteArray& block)

@@ -1,0 +1,61 @@
+// floors: a building's floors changed one at a time: added, removed, renamed, or taken from other
+// project files, the result written to a new file.
+#include "Commands.h"
+#include "Options.h"
+#include "PlanInput.h"
+
+#include "document/FloorEdits.h"
+#include "export/Json.h"
+#include "project/PlanFile.h"
+
+#include <QJsonArray>
+
+namespace {
+
+std::size_t FloorIndex(const TPlanDocument& plan, const std::string& choice)
+{
+    const auto k = plan.Floors.Find(choice);
+    if (!k)
+        throw UsageError("no floor " + choice);
+    return *k;
+}
+
+} // namespace
+
+int RunFloors(const TCliArgs& given, std::ostream& out)
+{
+    TCliArgs args = given;
+    const auto add = TakeValue(args, "--add");
+    const auto remove = TakeValue(args, "--remove");
+    const auto from = TakeValue(args, "--from");
+    std::optional<std::pair<std::string, std::string>> rename;
+    if (const auto at = std::ranges::find(args, std::string("--rename")); at != args.end()) {
+        if (args.end() - at < 3)
+            throw UsageError("--rename needs a floor and a name");
+        rename = std::pair(*(at + 1), *(at + 2));
+        args.erase(at, at + 3);
+    }
+    const TCliOptions options = ParseOptions(args, {"-o"});
+    RequireArgCount(options.Positional, 1, 1);
+    if (int(add.has_value()) + int(remove.has_value()) + int(from.has_value()) + int(rename.has_value()) != 1)
+        throw UsageError("give one of --add, --remove, --rename and --from");
+    const std::string output = options.Required("-o");
+
+    const auto plan = LoadPlanInput(options.Positional[0]);
+    if (add)
+        AddFloor(*plan, *add);
+    else if (remove)
+        RemoveFloor(*plan, FloorIndex(*plan, *remove));
+    else if (rename)
+        RenameFloor(*plan, FloorIndex(*plan, rename->first), rename->second);
+    else {
+        const auto other = LoadPlanInput(*from);
+        AppendFloorsOf(*plan, *other);
+    }
+    SaveProject(*plan, output);
+    QJsonArray names;
+    for (const TFloorRecords& floor : plan->Floors.List)
+        names.append(QString::fromStdString(floor.Name));
+    WriteJson(out, QJsonObject{{"floors", names}});
+    return 0;
+}

@@ -1,0 +1,72 @@
+// A building made from single-floor files with the floors command, and the commands that take
+// --floor: each floor answers exactly as the file it came from.
+#include "CliRun.h"
+#include "core/project/ProjectFiles.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString Examples = KVARSEL_EXAMPLES_DIR;
+
+QByteArray Ok(const QStringList& args)
+{
+    const CliRun run = RunBinary(args);
+    EXPECT_EQ(run.Status, 0) << args.join(' ').toStdString() << ": " << run.Err.toStdString();
+    return run.Out;
+}
+
+TEST(CliFloors, BuildingFromFilesAnswersFloorByFloor)
+{
+    ScratchDir dir;
+    const auto at = [&](const char* name) { return QString::fromStdString(dir.path(name)); };
+    Ok({"floors", Examples + "/room.skv", "--from", Examples + "/two-rooms.skv", "-o", at("b.skv")});
+    Ok({"floors", at("b.skv"), "--rename", "2", "Подвал", "-o", at("b.skv")});
+    const QByteArray printed = Ok({"floors", at("b.skv"), "--add", "Чердак", "-o", at("b.skv")});
+    const QJsonArray names{"1 этаж", "Подвал", "Чердак"};
+    EXPECT_EQ(QJsonDocument::fromJson(printed)["floors"].toArray(), names);
+    EXPECT_EQ(QJsonDocument::fromJson(Ok({"info", at("b.skv")}))["floors"].toArray(), names);
+    EXPECT_FALSE(QJsonDocument::fromJson(Ok({"info", Examples + "/room.skv"})).object().contains("floors"));
+
+    // By number or by name, a floor is the file it came from.
+    for (const QString& floor : {QString("2"), QString("Подвал")})
+        EXPECT_EQ(Ok({"analyze", at("b.skv"), "--floor", floor}), Ok({"analyze", Examples + "/two-rooms.skv"}));
+    EXPECT_EQ(Ok({"analyze", at("b.skv")}), Ok({"analyze", Examples + "/room.skv"}));
+    Ok({"render", at("b.skv"), "--floor", "2", "-o", at("floor.png")});
+    Ok({"render", Examples + "/two-rooms.skv", "-o", at("file.png")});
+    EXPECT_EQ(ReadAll(dir.path("floor.png")), ReadAll(dir.path("file.png")));
+    EXPECT_EQ(Ok({"coverage", at("b.skv"), "--floor", "3"}), Ok({"coverage", Examples + "/empty.skv"}));
+
+    Ok({"floors", at("b.skv"), "--remove", "Подвал", "-o", at("c.skv")});
+    EXPECT_EQ(QJsonDocument::fromJson(Ok({"info", at("c.skv")}))["floors"].toArray(), (QJsonArray{"1 этаж", "Чердак"}));
+}
+
+TEST(CliFloors, WrongFloorsAndWordsAreRefused)
+{
+    ScratchDir dir;
+    const QString out = QString::fromStdString(dir.path("out.skv"));
+    struct Case {
+        QStringList Args;
+        int Status;
+        const char* Err;
+    };
+    const std::vector<Case> cases{
+        {{"analyze", Examples + "/room.skv", "--floor", "2"}, 1, "no floor 2"},
+        {{"render", Examples + "/room.skv", "--floor"}, 2, "--floor needs a value"},
+        {{"floors", Examples + "/room.skv", "--add", "x", "--remove", "1", "-o", out}, 2, "give one of"},
+        {{"floors", Examples + "/room.skv", "--remove", "1", "-o", out}, 1, "Единственный этаж"},
+        {{"floors", Examples + "/room.skv", "--rename", "1", "", "-o", out}, 1, "Имя этажа"},
+    };
+    for (const Case& c : cases) {
+        const CliRun run = RunBinary(c.Args);
+        EXPECT_EQ(run.Status, c.Status) << c.Args.join(' ').toStdString();
+        EXPECT_TRUE(run.Err.contains(c.Err)) << run.Err.toStdString();
+    }
+    EXPECT_FALSE(QFile::exists(out));
+}
+
+} // namespace
