@@ -660,6 +660,18 @@ to the protected objects&apos; cost</translation>
         <source>Отметка слабого места</source>
         <translation>Weak-point mark</translation>
     </message>
+    <message>
+        <source>Здание в целом</source>
+        <translation>The building as a whole</translation>
+    </message>
+    <message>
+        <source>Прочность системы, этаж «%1»</source>
+        <translation>System strength, floor “%1”</translation>
+    </message>
+    <message>
+        <source>Самый слабый этаж</source>
+        <translation>The weakest floor</translation>
+    </message>
 </context>
 <context>
     <name>Underlay</name>

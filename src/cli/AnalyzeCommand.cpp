@@ -19,10 +19,19 @@ int RunAnalyze(const TCliArgs& given, std::ostream& out)
     if (format != "json" && format != "text")
         throw UsageError("--format must be json or text");
     // No target: its message goes to stderr, and the report has no figures.
-    const TReportData report = AnalysePlanInput(options.Positional[0], floor);
+    const std::vector<TFloorReport> floors = AnalyseFloorsInput(options.Positional[0], floor);
+    if (floors.size() == 1) {
+        const TReportData& report = floors[0].Report;
+        if (format == "text")
+            out << ReportText(report) << '\n';
+        else
+            WriteJson(out, AnalysisJson(report));
+        return 0;
+    }
+    const TBuildingTotal total = BuildingTotal(floors, ".");
     if (format == "text")
-        out << ReportText(report) << '\n';
+        out << BuildingText(floors, total) << '\n';
     else
-        WriteJson(out, AnalysisJson(report));
+        WriteJson(out, BuildingJson(floors, total));
     return 0;
 }

@@ -23,7 +23,7 @@
     X("network", RunNetwork, "<file.skv> [--stage import|touching|crossing|join]",                   \
       "print the analysis network built from the plan up to a stage (default join) as JSON")       \
     X("analyze", RunAnalyze, "<file.skv> [--format json|text] [--floor N|NAME]",                                     \
-      "run the strength analysis; print target strengths, report, weak and marked elements")      \
+      "run the strength analysis; print target strengths, report, weak and marked elements (a building: floor by floor, then its total)")      \
     X("check", RunCheck, "<file.skv> [--floor N|NAME] [--fix -o <out.skv>]",                                        \
       "check the plan for drawing slips; print the findings as JSON (--fix: write the fixed plan)")  \
     X("coverage", RunCoverage, "<file.skv> [--floor N|NAME]",                                                        \

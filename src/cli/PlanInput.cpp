@@ -36,3 +36,13 @@ TReportData AnalysePlanInput(const std::string& fileName, const TFloorChoice& fl
     plan->FileName = fileName;
     return AnalyseForReport(Analysis, *plan, ".", QDateTime::currentDateTime());
 }
+
+std::vector<TFloorReport> AnalyseFloorsInput(const std::string& fileName, const TFloorChoice& floor)
+{
+    const auto plan = LoadUnselectedPlan(fileName, floor);
+    plan->FileName = fileName;
+    const QDateTime now = QDateTime::currentDateTime();
+    if (floor || !plan->Floors.Several())
+        return {{plan->Floors.List[plan->Floors.Shown].Name, AnalyseForReport(Analysis, *plan, ".", now)}};
+    return AnalyseBuilding(Analysis, *plan, ".", now);
+}

@@ -2,11 +2,13 @@
 // The plan a command works on: a document of its own, loaded from the file named on the command
 // line and drawn once, as opening it on the canvas would.
 #include "document/PlanDocument.h"
+#include "export/BuildingReport.h"
 #include "export/ReportData.h"
 
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 // floor (a number from 1 or a name, from --floor) picks the floor shown; without it the first.
 using TFloorChoice = std::optional<std::string>;
@@ -18,3 +20,7 @@ std::unique_ptr<TPlanDocument> LoadUnselectedPlan(const std::string& fileName, c
 
 // The plan loaded, unselected and analysed, with everything its report shows; the date is now.
 TReportData AnalysePlanInput(const std::string& fileName, const TFloorChoice& floor = {});
+
+// As AnalysePlanInput for the chosen floor or a building of one; a building of several floors
+// without a choice gives every floor's report in turn.
+std::vector<TFloorReport> AnalyseFloorsInput(const std::string& fileName, const TFloorChoice& floor);

@@ -35,7 +35,27 @@ TEST(CliFloors, BuildingFromFilesAnswersFloorByFloor)
     // By number or by name, a floor is the file it came from.
     for (const QString& floor : {QString("2"), QString("Подвал")})
         EXPECT_EQ(Ok({"analyze", at("b.skv"), "--floor", floor}), Ok({"analyze", Examples + "/two-rooms.skv"}));
-    EXPECT_EQ(Ok({"analyze", at("b.skv")}), Ok({"analyze", Examples + "/room.skv"}));
+    // Without a choice, every floor as its own analysis says, then totals that are their sums.
+    const QJsonObject building = QJsonDocument::fromJson(Ok({"analyze", at("b.skv")})).object();
+    const QJsonArray floors = building["Floors"].toArray();
+    ASSERT_EQ(floors.size(), 3);
+    qint64 cost = 0;
+    QJsonArray strengths;
+    for (qsizetype k = 0; k < floors.size(); ++k) {
+        QJsonObject floor = floors[k].toObject();
+        EXPECT_EQ(floor.take("Name"), names[k]);
+        const QJsonObject own =
+            QJsonDocument::fromJson(Ok({"analyze", at("b.skv"), "--floor", QString::number(k + 1)})).object();
+        EXPECT_EQ(floor, own) << "floor " << k + 1;
+        if (own.contains("Report")) {
+            cost += own["Report"]["Edit2"].toString().toLongLong();
+            strengths.append(QJsonObject{{"Name", names[k]}, {"SystemStrength", own["SystemStrength"]}});
+        }
+    }
+    EXPECT_EQ(building["Building"]["DeviceCost"].toInteger(), cost);
+    EXPECT_EQ(building["Building"]["SystemStrengths"].toArray(), strengths);
+    EXPECT_EQ(building["Building"]["WeakestFloor"], "1 этаж"); // 68 against the basement's 70
+    EXPECT_EQ(building["Building"]["CostRatio"], "0.96039603960396"); // 9700 over 5000 + 5100
     Ok({"render", at("b.skv"), "--floor", "2", "-o", at("floor.png")});
     Ok({"render", Examples + "/two-rooms.skv", "-o", at("file.png")});
     EXPECT_EQ(ReadAll(dir.path("floor.png")), ReadAll(dir.path("file.png")));

@@ -14,7 +14,7 @@ int32_t CombineFailure(int32_t q, uint8_t p) { return rt::div(rt::mul(q, rt::toU
 
 } // namespace
 
-ReportTexts ComputeReportTexts(const TAnalys& s, const std::string& decimalSeparator)
+TReportSums ComputeReportSums(const TAnalys& s)
 {
     int32_t cost = 0, objectsCost = 0, q = 100;
     for (const TElRecord& e : s.Elements) {
@@ -29,15 +29,25 @@ ReportTexts ComputeReportTexts(const TAnalys& s, const std::string& decimalSepar
             objectsCost = rt::add(objectsCost, t.Cost);
         }
     }
+    return {cost, objectsCost, q};
+}
+
+ReportTexts ComputeReportTexts(const TAnalys& s, const std::string& decimalSeparator)
+{
+    const auto [cost, objectsCost, q] = ComputeReportSums(s);
     ReportTexts texts;
     texts.Edit1 = std::to_string(s.SystemStrength);
     texts.Edit2 = std::to_string(cost);
-    texts.Edit3 =
-        objectsCost != 0
-            ? FormatGeneral(static_cast<long double>(cost) / static_cast<long double>(objectsCost), decimalSeparator)
-            : Translate("Analysis", "Не уст.");
+    texts.Edit3 = CostRatioText(cost, objectsCost, decimalSeparator);
     texts.Edit4 = std::to_string(100 - q);
     return texts;
+}
+
+std::string CostRatioText(int64_t deviceCost, int64_t objectsCost, const std::string& decimalSeparator)
+{
+    return objectsCost != 0 ? FormatGeneral(static_cast<long double>(deviceCost) / static_cast<long double>(objectsCost),
+                                            decimalSeparator)
+                            : Translate("Analysis", "Не уст.");
 }
 
 std::string FormatGeneral(long double v, const std::string& decimalSeparator)

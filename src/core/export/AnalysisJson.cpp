@@ -35,3 +35,21 @@ QJsonObject AnalysisJson(const TReportData& report)
                                        {"Edit4", JsonText(f->Edit4)}};
     return result;
 }
+
+QJsonObject BuildingJson(const std::vector<TFloorReport>& floors, const TBuildingTotal& total)
+{
+    QJsonArray perFloor, strengths;
+    for (const TFloorReport& floor : floors) {
+        QJsonObject one = AnalysisJson(floor.Report);
+        one.insert("Name", QString::fromStdString(floor.Name));
+        perFloor.append(one);
+    }
+    for (const auto& [name, strength] : total.Strengths)
+        strengths.append(QJsonObject{{"Name", QString::fromStdString(name)}, {"SystemStrength", strength}});
+    QJsonObject building{{"DeviceCost", qint64(total.DeviceCost)},
+                         {"CostRatio", QString::fromStdString(total.CostRatio)},
+                         {"SystemStrengths", strengths}};
+    if (total.WeakestFloor)
+        building.insert("WeakestFloor", QString::fromStdString(*total.WeakestFloor));
+    return QJsonObject{{"Floors", perFloor}, {"Building", building}};
+}

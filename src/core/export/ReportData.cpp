@@ -28,6 +28,8 @@ TReportData AnalyseForReport(TAnalys& s, TPlanDocument& plan, const std::string&
     r.WeakElements.assign(s.WeakElements.begin(), s.WeakElements.end());
     r.Marked = MarkedElements(plan);
     r.Figures = PrepareReport(s, plan, decimalSeparator);
+    if (r.Figures)
+        r.Sums = ComputeReportSums(s);
     r.Bill = BillOfMaterials(plan);
     r.Plan = PlanVectorPicture(plan);
     return r;

@@ -3,6 +3,7 @@
 // file and the date, the figures, the targets, the weak and marked elements, the bill of
 // materials and the plan with its warning marks as a vector picture.
 #include "analysis/AnalysisState.h"
+#include "analysis/ReportFigures.h"
 #include "document/Marking.h"
 #include "document/PlanDocument.h"
 #include "export/BillOfMaterials.h"
@@ -26,6 +27,7 @@ struct TReportData {
     std::vector<TElRecord> WeakElements; // as the analysis collected them, contour by contour
     std::vector<TMarkedElement> Marked;
     std::optional<ReportTexts> Figures; // none when the plan has no target
+    TReportSums Sums;                  // behind the figures, when there are any
     std::vector<TBillRow> Bill;
     QPicture Plan; // in plan units
     QPicture UnderPlan; // the underlay, when the report is to show it; in plan units

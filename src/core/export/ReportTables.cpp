@@ -112,3 +112,20 @@ TReportTable BillTable(const TReportData& r)
     t.Rows.push_back({Text(Translate("Report", "Итого")), "", "", "", "", QString::number(BillTotal(r.Bill))});
     return t;
 }
+
+TReportTable BuildingTable(const TBuildingTotal& total)
+{
+    TReportTable t{Text(Translate("Report", "Здание в целом")),
+                   {{Text(Translate("Report", "Показатель")), 4},
+                    {Text(Translate("Report", "Значение")), 1, true},
+                    {Text(Translate("Report", "Единицы")), 1}},
+                   {}};
+    t.Rows.push_back({Text(FigureLabelLine(1)), QString::number(total.DeviceCost), Text(FigureUnit(1))});
+    t.Rows.push_back({Text(FigureLabelLine(2)), Text(total.CostRatio), Text(FigureUnit(2))});
+    for (const auto& [name, strength] : total.Strengths)
+        t.Rows.push_back({Text(Translate("Report", "Прочность системы, этаж «%1»")).arg(Text(name)),
+                          QString::number(strength), Text(FigureUnit(0))});
+    if (total.WeakestFloor)
+        t.Rows.push_back({Text(Translate("Report", "Самый слабый этаж")), Text(*total.WeakestFloor), ""});
+    return t;
+}

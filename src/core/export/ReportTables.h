@@ -1,5 +1,6 @@
 #pragma once
 // What the report says, as titled tables, written once for every form of it (PDF, paper, text).
+#include "export/BuildingReport.h"
 #include "export/ReportData.h"
 
 #include <QString>
@@ -28,5 +29,8 @@ TReportTable ProjectTable(const TReportData& r);
 TReportTable FiguresTable(const TReportData& r);
 // One row per target with the weakest element of its contours.
 TReportTable TargetsTable(const TReportData& r);
+// The building's total: the device cost and the cost ratio of all floors, each floor's system
+// strength and the weakest floor.
+TReportTable BuildingTable(const TBuildingTotal& total);
 // The bill of materials with its total as the last row.
 TReportTable BillTable(const TReportData& r);

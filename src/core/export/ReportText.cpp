@@ -48,3 +48,11 @@ std::string ReportText(const TReportData& report)
     out.chop(1);
     return out.toStdString();
 }
+
+std::string BuildingText(const std::vector<TFloorReport>& floors, const TBuildingTotal& total)
+{
+    std::string out;
+    for (const TFloorReport& floor : floors)
+        out += "== " + floor.Name + " ==\n" + ReportText(floor.Report) + "\n\n";
+    return out + TableText(BuildingTable(total)).chopped(1).toStdString();
+}

@@ -13,6 +13,7 @@ list(APPEND CORE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/UnderlayJson.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PlanVector.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ReportData.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/BuildingReport.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ReportPdf.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ReportTables.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ReportText.cpp
