@@ -672,6 +672,10 @@ to the protected objects&apos; cost</translation>
         <source>Самый слабый этаж</source>
         <translation>The weakest floor</translation>
     </message>
+    <message>
+        <source>Этаж</source>
+        <translation>Floor</translation>
+    </message>
 </context>
 <context>
     <name>Underlay</name>

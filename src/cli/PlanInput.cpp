@@ -30,13 +30,6 @@ std::unique_ptr<TPlanDocument> LoadUnselectedPlan(const std::string& fileName, c
     return plan;
 }
 
-TReportData AnalysePlanInput(const std::string& fileName, const TFloorChoice& floor)
-{
-    const auto plan = LoadUnselectedPlan(fileName, floor);
-    plan->FileName = fileName;
-    return AnalyseForReport(Analysis, *plan, ".", QDateTime::currentDateTime());
-}
-
 std::vector<TFloorReport> AnalyseFloorsInput(const std::string& fileName, const TFloorChoice& floor)
 {
     const auto plan = LoadUnselectedPlan(fileName, floor);

@@ -19,8 +19,6 @@ std::unique_ptr<TPlanDocument> LoadPlanInput(const std::string& fileName, const 
 std::unique_ptr<TPlanDocument> LoadUnselectedPlan(const std::string& fileName, const TFloorChoice& floor = {});
 
 // The plan loaded, unselected and analysed, with everything its report shows; the date is now.
-TReportData AnalysePlanInput(const std::string& fileName, const TFloorChoice& floor = {});
-
-// As AnalysePlanInput for the chosen floor or a building of one; a building of several floors
-// without a choice gives every floor's report in turn.
+// That is the chosen floor, or the only one; a building of several floors without a choice gives
+// every floor's report in turn.
 std::vector<TFloorReport> AnalyseFloorsInput(const std::string& fileName, const TFloorChoice& floor);

@@ -16,6 +16,10 @@ int RunReport(const TCliArgs& given, std::ostream&)
     const std::optional<TReportFormat> format = ReportFormatOf(output);
     if (!format)
         throw UsageError("-o must name a .pdf or a .csv file");
-    ExportReport(AnalysePlanInput(options.Positional[0], floor), *format, output);
+    const std::vector<TFloorReport> floors = AnalyseFloorsInput(options.Positional[0], floor);
+    if (floors.size() == 1)
+        ExportReport(floors[0].Report, *format, output);
+    else
+        ExportBuildingReport(floors, BuildingTotal(floors, "."), *format, output);
     return 0;
 }

@@ -6,6 +6,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QProcess>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -60,6 +62,23 @@ TEST(CliFloors, BuildingFromFilesAnswersFloorByFloor)
     Ok({"render", Examples + "/two-rooms.skv", "-o", at("file.png")});
     EXPECT_EQ(ReadAll(dir.path("floor.png")), ReadAll(dir.path("file.png")));
     EXPECT_EQ(Ok({"coverage", at("b.skv"), "--floor", "3"}), Ok({"coverage", Examples + "/empty.skv"}));
+
+    // The building's bill: every floor's rows under its name, one total; the PDF has a part per floor.
+    Ok({"report", at("b.skv"), "-o", at("bill.csv")});
+    const FileBytes csv = ReadAll(dir.path("bill.csv"));
+    const QStringList bill = QString::fromUtf8(reinterpret_cast<const char*>(csv.data()), qsizetype(csv.size()))
+                                 .split("\r\n", Qt::SkipEmptyParts);
+    EXPECT_TRUE(bill.front().endsWith("Этаж;Тип;Код;Модель;Количество;Цена, у. е.;Сумма, у. е.")) << bill.front().toStdString();
+    EXPECT_TRUE(bill.filter(QRegularExpression("^1 этаж;")).size() > 0);
+    EXPECT_TRUE(bill.filter(QRegularExpression("^Подвал;")).size() > 0);
+    EXPECT_EQ(bill.back(), ";Итого;;;;;" + QString::number(cost));
+    Ok({"report", at("b.skv"), "-o", at("b.pdf")});
+    QProcess text;
+    text.start("pdftotext", {"-layout", at("b.pdf"), "-"});
+    ASSERT_TRUE(text.waitForFinished(30000));
+    const QString pdf = QString::fromUtf8(text.readAllStandardOutput());
+    for (const char* heading : {"Подвал", "Чердак", "Самый слабый этаж"})
+        EXPECT_TRUE(pdf.contains(heading)) << heading;
 
     Ok({"floors", at("b.skv"), "--remove", "Подвал", "-o", at("c.skv")});
     EXPECT_EQ(QJsonDocument::fromJson(Ok({"info", at("c.skv")}))["floors"].toArray(), (QJsonArray{"1 этаж", "Чердак"}));

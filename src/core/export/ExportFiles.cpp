@@ -70,3 +70,12 @@ void ExportReport(const TReportData& report, TReportFormat format, const std::st
     const std::string csv = BillCsv(report.Bill);
     WriteFileBytes(path, QByteArray(csv.data(), static_cast<qsizetype>(csv.size())));
 }
+
+void ExportBuildingReport(const std::vector<TFloorReport>& floors, const TBuildingTotal& total, TReportFormat format,
+                          const std::string& path)
+{
+    if (format == TReportFormat::Pdf)
+        return WriteFileBytes(path, BuildingReportPdf(floors, total));
+    const std::string csv = BuildingBillCsv(floors);
+    WriteFileBytes(path, QByteArray(csv.data(), static_cast<qsizetype>(csv.size())));
+}

@@ -1,12 +1,14 @@
 #pragma once
 // Where the formats meet the files: the command-line tool and the menus choose a format and a
 // file, and the bytes are written whole with the file errors the user knows.
+#include "export/BuildingReport.h"
 #include "export/ReportData.h"
 
 #include <QByteArray>
 
 #include <optional>
 #include <string>
+#include <vector>
 
 enum class TPlanFormat { Png, Svg };
 enum class TReportFormat { Pdf, Csv };
@@ -25,5 +27,8 @@ void ExportFramedPlan(const TPlanDocument& plan, TPlanFormat format, const std::
                       bool grid, bool withUnderlay = false);
 // The whole report as PDF, or its bill of materials as CSV.
 void ExportReport(const TReportData& report, TReportFormat format, const std::string& path);
+// A building's report: a part per floor and the total as PDF, or the bill with a floor column.
+void ExportBuildingReport(const std::vector<TFloorReport>& floors, const TBuildingTotal& total, TReportFormat format,
+                          const std::string& path);
 
 void WriteFileBytes(const std::string& path, const QByteArray& bytes);

@@ -8,9 +8,13 @@
 #include <QPageLayout>
 #include <QPdfWriter>
 
+#include <functional>
 #include <stdexcept>
 
-int PaintReport(QPagedPaintDevice& device, const TReportData& report)
+namespace {
+
+// Pages on the device: the title and the project, then what paintBody adds.
+int PaintPages(QPagedPaintDevice& device, const TReportData& first, const std::function<void(TPageFlow&)>& paintBody)
 {
     device.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(15, 15, 15, 15),
                                      QPageLayout::Millimeter));
@@ -20,16 +24,22 @@ int PaintReport(QPagedPaintDevice& device, const TReportData& report)
     TPageFlow flow(device, painter);
     flow.Heading(ReportTitle(), 16);
     flow.Skip(2);
-    flow.Table(ProjectTable(report));
-    flow.Table(FiguresTable(report));
-    flow.Plan(report.Plan, report.UnderPlan);
-    flow.Table(TargetsTable(report));
-    flow.Table(BillTable(report));
+    flow.Table(ProjectTable(first));
+    paintBody(flow);
     painter.end();
     return flow.Pages();
 }
 
-QByteArray ReportPdf(const TReportData& report)
+// One plan's part: its figures, the plan with its marks, its targets and its bill.
+void PaintPlanPart(TPageFlow& flow, const TReportData& report)
+{
+    flow.Table(FiguresTable(report));
+    flow.Plan(report.Plan, report.UnderPlan);
+    flow.Table(TargetsTable(report));
+    flow.Table(BillTable(report));
+}
+
+QByteArray PdfBytes(const TReportData& first, const std::function<void(QPagedPaintDevice&)>& paint)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -38,8 +48,36 @@ QByteArray ReportPdf(const TReportData& report)
         QPdfWriter pdf(&buffer);
         pdf.setResolution(300);
         pdf.setCreator("Kvarsel");
-        pdf.setTitle(QString::fromStdString(ShownProjectName(report.Project)));
-        PaintReport(pdf, report);
+        pdf.setTitle(QString::fromStdString(ShownProjectName(first.Project)));
+        paint(pdf);
     }
     return bytes;
+}
+
+} // namespace
+
+int PaintReport(QPagedPaintDevice& device, const TReportData& report)
+{
+    return PaintPages(device, report, [&](TPageFlow& flow) { PaintPlanPart(flow, report); });
+}
+
+int PaintBuildingReport(QPagedPaintDevice& device, const std::vector<TFloorReport>& floors, const TBuildingTotal& total)
+{
+    return PaintPages(device, floors.front().Report, [&](TPageFlow& flow) {
+        for (const TFloorReport& floor : floors) {
+            flow.Heading(QString::fromStdString(floor.Name), 13);
+            PaintPlanPart(flow, floor.Report);
+        }
+        flow.Table(BuildingTable(total));
+    });
+}
+
+QByteArray BuildingReportPdf(const std::vector<TFloorReport>& floors, const TBuildingTotal& total)
+{
+    return PdfBytes(floors.front().Report, [&](QPagedPaintDevice& pdf) { PaintBuildingReport(pdf, floors, total); });
+}
+
+QByteArray ReportPdf(const TReportData& report)
+{
+    return PdfBytes(report, [&](QPagedPaintDevice& pdf) { PaintReport(pdf, report); });
 }
