@@ -87,6 +87,18 @@ public:
         return next(Numbers, std::optional<double>());
     }
     std::deque<std::optional<double>> Numbers;
+    // The user's marks replace the checked items; no marks cancel.
+    bool AskChecks(const std::string& caption, const std::string& label, const std::vector<std::string>& items,
+                   std::vector<bool>& checked) override
+    {
+        Calls << "checks " + q(caption) + " | " + q(label) + " " + QString::number(items.size());
+        const std::optional<std::vector<bool>> marks = next(Checks, std::optional<std::vector<bool>>());
+        if (!marks)
+            return false;
+        checked = *marks;
+        return true;
+    }
+    std::deque<std::optional<std::vector<bool>>> Checks;
     // A confirmed print dialog prints to a PDF in memory, kept in Printed.
     bool PrintDocument(const std::string& title, const std::function<void(QPagedPaintDevice&)>& paint) override
     {
