@@ -9,6 +9,7 @@
 #include "core/underlay/UnderlayFixtures.h"
 
 #include "platform/Errors.h"
+#include "shell/DxfImportCommand.h"
 #include "shell/EditCommands.h"
 #include "shell/ExportCommands.h"
 #include "shell/UnderlayCommands.h"
@@ -156,6 +157,27 @@ TEST_F(UnderlayCommandsTest, DxfDrawingNeedsNoCalibrationAndShowsOrHidesEachLaye
     const int steps = Plan().UndoStack().count();
     UnderlayLayersCommand();
     EXPECT_EQ(Plan().UndoStack().count(), steps);
+}
+
+TEST_F(UnderlayCommandsTest, ImportedLayersForTheUnderlayOnlyBecomeItInTheImportsStep)
+{
+    ui.OpenNames = {Write("этаж.dxf", QByteArray::fromStdString(TwoLayers().Text()))};
+    ui.OnDxfImport = [](TDxfImportChoice& choice) {
+        EXPECT_EQ(choice.Layers.at(1).Name, "NOTES");
+        choice.Layers.at(1).Role = TLayerRole::UnderlayOnly;
+        return true;
+    };
+    ImportDxfCommand();
+    EXPECT_TRUE(ui.Errors.empty());
+    EXPECT_EQ(Plan().WallList.Size(), 1u) << "A-WALL's line";
+    ASSERT_TRUE(Plan().Underlay.has_value());
+    EXPECT_EQ(Plan().Underlay->HiddenLayers, std::set<std::string>{"A-WALL"});
+    EXPECT_LT(qGray(DrawSurface.PixelAt(30, 50)), 200) << "the note under the plan";
+
+    UndoCommand();
+    EXPECT_FALSE(Plan().Underlay.has_value());
+    EXPECT_EQ(Plan().WallList.Size(), 0u);
+    EXPECT_FALSE(PlanModified());
 }
 
 TEST_F(UnderlayCommandsTest, LayersAreOnlyADxfDrawingsToShowOrHide)
