@@ -22,6 +22,8 @@ int32_t CeilToGrid(double v) { return int32_t(std::ceil(v / Grid)) * Grid; }
 // The next line of the text after `at`, without the spaces and the line end around it.
 std::string_view NextLine(std::string_view bytes, std::size_t& at)
 {
+    if (at >= bytes.size())
+        return {};
     const std::size_t end = std::min(bytes.find('\n', at), bytes.size());
     std::string_view line = bytes.substr(at, end - at);
     at = end + 1;

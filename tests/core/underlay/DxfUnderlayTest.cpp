@@ -9,6 +9,7 @@
 #include "project/ExamplePlans.h"
 #include "project/PlanFile.h"
 #include "underlay/Calibration.h"
+#include "underlay/DxfLines.h"
 #include "underlay/SourceReader.h"
 
 #include <gtest/gtest.h>
@@ -87,6 +88,8 @@ TEST(DxfUnderlaySource, IsRecognisedByItsContentAndRefusedWhenBroken)
 {
     const QByteArray good = TwoLines(TDxfText::Mm, 1000);
     EXPECT_EQ(SourceKindOf(good), TUnderlayKind::DxfLines);
+    for (const char* notDxf : {"0", "0\n", "0\nSECT", "999"})
+        EXPECT_EQ(LooksLikeDxf(notDxf), std::string_view(notDxf) == "999") << notDxf;
     const TUnderlaySource source = DecodeUnderlaySource(good, TUnderlayKind::DxfLines, "a.dxf", 0);
     ASSERT_EQ(source.Layers.size(), 2u);
     EXPECT_EQ(source.Layers[0].Name, "A-WALL");
