@@ -707,6 +707,38 @@ to the protected objects&apos; cost</translation>
         <source>Подложка в файле повреждена: %1</source>
         <translation>The underlay in the file is damaged: %1</translation>
     </message>
+    <message>
+        <source>В чертеже DXF нет линий, подложке нечего показать</source>
+        <translation>The DXF drawing has no lines: the underlay would show nothing</translation>
+    </message>
+    <message>
+        <source>Точки совпадают: укажите две разные точки</source>
+        <translation>The points coincide: give two different points</translation>
+    </message>
+    <message>
+        <source>Расстояние между точками должно быть больше нуля</source>
+        <translation>The distance between the points must be above zero</translation>
+    </message>
+    <message>
+        <source>Масштаб листа задаётся только для страницы PDF</source>
+        <translation>A sheet scale is set for a PDF page only</translation>
+    </message>
+    <message>
+        <source>Масштаб листа должен быть больше нуля</source>
+        <translation>The sheet scale must be above zero</translation>
+    </message>
+    <message>
+        <source>Не удалось прочитать изображение: файл повреждён или его формат не поддерживается</source>
+        <translation>Could not read the picture: the file is damaged or its format is not supported</translation>
+    </message>
+    <message>
+        <source>Файл не является документом PDF или повреждён</source>
+        <translation>The file is not a PDF document or is damaged</translation>
+    </message>
+    <message>
+        <source>Формат файла не поддерживается: подложкой может быть изображение PNG, JPEG, BMP, GIF, TIFF, страница PDF или чертёж DXF</source>
+        <translation>The file's format is not supported: an underlay can be a PNG, JPEG, BMP, GIF or TIFF picture, a PDF page or a DXF drawing</translation>
+    </message>
 </context>
 <context>
     <name>Units</name>

@@ -1082,10 +1082,6 @@ the system&apos;s strength</translation>
         <translation>Load…</translation>
     </message>
     <message>
-        <source>Положить под план рисунок или страницу PDF</source>
-        <translation>Put a picture or a PDF page under the plan</translation>
-    </message>
-    <message>
         <source>Калибровать по двум точкам</source>
         <translation>Calibrate by two points</translation>
     </message>
@@ -1152,6 +1148,18 @@ the system&apos;s strength</translation>
     <message>
         <source>Взять стены, двери и окна из чертежа DXF</source>
         <translation>Take walls, doors and windows from a DXF drawing</translation>
+    </message>
+    <message>
+        <source>Положить под план рисунок, страницу PDF или чертёж DXF</source>
+        <translation>Put a picture, a PDF page or a DXF drawing under the plan</translation>
+    </message>
+    <message>
+        <source>Слои…</source>
+        <translation>Layers…</translation>
+    </message>
+    <message>
+        <source>Показать или скрыть слои чертежа DXF</source>
+        <translation>Show or hide the layers of the DXF drawing</translation>
     </message>
 </context>
 <context>
@@ -1257,6 +1265,18 @@ the system&apos;s strength</translation>
         <source>Подложка: щёлкните две точки вдоль стены, которая должна быть горизонтальной или вертикальной (Esc — отмена)</source>
         <translation>Underlay: click two points along a wall that should be horizontal or vertical (Esc cancels)</translation>
     </message>
+    <message>
+        <source>Слои есть только у подложки из чертежа DXF</source>
+        <translation>Only an underlay from a DXF drawing has layers</translation>
+    </message>
+    <message>
+        <source>Слои подложки</source>
+        <translation>Underlay layers</translation>
+    </message>
+    <message>
+        <source>Показывать слои:</source>
+        <translation>Layers shown:</translation>
+    </message>
 </context>
 <context>
     <name>UndoStep</name>
@@ -1331,6 +1351,10 @@ the system&apos;s strength</translation>
     <message>
         <source>выравнивание подложки</source>
         <translation>straightening the underlay</translation>
+    </message>
+    <message>
+        <source>слои подложки</source>
+        <translation>underlay layers</translation>
     </message>
 </context>
 <context>

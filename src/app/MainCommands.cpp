@@ -31,6 +31,7 @@ TMainCommands ProgramCommands()
     c.StraightenUnderlay = StraightenUnderlayCommand;
     c.UnderlaySheetScale = UnderlaySheetScaleCommand;
     c.UnderlayOpacity = UnderlayOpacityCommand;
+    c.UnderlayLayers = UnderlayLayersCommand;
     c.LockUnderlay = LockUnderlayCommand;
     c.RemoveUnderlay = RemoveUnderlayCommand;
     c.ShowUnderlay = ShowUnderlayCommand;

@@ -21,6 +21,7 @@ struct TMainCommands {
     void (*StraightenUnderlay)() = nullptr; // "Подложка → Выровнять по стене"
     void (*UnderlaySheetScale)() = nullptr; // "Подложка → Масштаб листа…"
     void (*UnderlayOpacity)() = nullptr;  // "Подложка → Прозрачность…"
+    void (*UnderlayLayers)() = nullptr;   // "Подложка → Слои…"
     void (*LockUnderlay)() = nullptr;     // "Закрепить подложку", a check item
     void (*RemoveUnderlay)() = nullptr;   // "Подложка → Удалить"
     void (*ShowUnderlay)() = nullptr;     // "Вид → Подложка", a check item

@@ -98,6 +98,7 @@ void TMainForm1::renderPlanState()
     keepTool_->setChecked(Editor.Options.KeepTool);
     for (QAction* a : underlayActions_)
         a->setEnabled(HasUnderlay());
+    underlayLayers_->setEnabled(UnderlayHasLayers());
     showUnderlay_->setChecked(UnderlayShown());
     lockUnderlay_->setChecked(UnderlayLocked());
     undoAction_->setText(QString::fromStdString(UndoMenuText()));

@@ -99,6 +99,7 @@ private:
     QMenu* underlayMenu_ = nullptr;
     QAction* showUnderlay_ = nullptr;
     QAction* lockUnderlay_ = nullptr;
+    QAction* underlayLayers_ = nullptr; // enabled for a DXF underlay only
     std::vector<QAction*> underlayActions_; // enabled while the plan has an underlay
     QPointer<TPlanCheckDock> planCheck_;
     QToolBar* toolBar1_ = nullptr;

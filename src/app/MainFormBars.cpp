@@ -114,7 +114,7 @@ void TMainForm1::createMenuAndBars()
     file->addSeparator();
     underlayMenu_ = file->addMenu(tr("Подложка"));
     underlayMenu_->setObjectName("UnderlayMenu");
-    addCommand(underlayMenu_, tr("Загрузить…"), tr("Положить под план рисунок или страницу PDF"), c.LoadUnderlay)
+    addCommand(underlayMenu_, tr("Загрузить…"), tr("Положить под план рисунок, страницу PDF или чертёж DXF"), c.LoadUnderlay)
         ->setObjectName("LoadUnderlayAction");
     underlayActions_ = {
         addCommand(underlayMenu_, tr("Калибровать по двум точкам"),
@@ -126,6 +126,9 @@ void TMainForm1::createMenuAndBars()
         addCommand(underlayMenu_, tr("Масштаб листа…"), tr("Масштаб страницы PDF: 1:50, 1:100 или 1:200"),
                    c.UnderlaySheetScale),
         addCommand(underlayMenu_, tr("Прозрачность…"), tr("Непрозрачность подложки в процентах"), c.UnderlayOpacity)};
+    underlayLayers_ = addCommand(underlayMenu_, tr("Слои…"), tr("Показать или скрыть слои чертежа DXF"),
+                                 c.UnderlayLayers);
+    underlayLayers_->setObjectName("UnderlayLayersAction");
     lockUnderlay_ = addCommand(underlayMenu_, tr("Закрепить подложку"), tr("Запретить калибровку подложки"),
                                c.LockUnderlay);
     lockUnderlay_->setObjectName("LockUnderlayAction");

@@ -15,7 +15,12 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QInputDialog>
+#include <QLabel>
+#include <QListWidget>
+#include <QVBoxLayout>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QMessageBox>
@@ -138,6 +143,33 @@ std::optional<int> QtUiServices::AskChoice(const std::string& caption, const std
     if (!ok)
         return {};
     return static_cast<int>(texts.indexOf(chosen));
+}
+
+bool QtUiServices::AskChecks(const std::string& caption, const std::string& label,
+                             const std::vector<std::string>& items, std::vector<bool>& checked)
+{
+    QDialog dialog(owner());
+    dialog.setWindowTitle(QString::fromStdString(caption));
+    auto* layout = new QVBoxLayout(&dialog);
+    layout->addWidget(new QLabel(QString::fromStdString(label)));
+    auto* list = new QListWidget;
+    list->setObjectName("ChecksList");
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        auto* item = new QListWidgetItem(QString::fromStdString(items[i]), list);
+        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
+        item->setCheckState(i < checked.size() && checked[i] ? Qt::Checked : Qt::Unchecked);
+    }
+    layout->addWidget(list);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    layout->addWidget(buttons);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    checked.assign(items.size(), false);
+    for (int i = 0; i < list->count(); ++i)
+        checked[std::size_t(i)] = list->item(i)->checkState() == Qt::Checked;
+    return true;
 }
 
 bool QtUiServices::PrintDocument(const std::string& title, const std::function<void(QPagedPaintDevice&)>& paint)

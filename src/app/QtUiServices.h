@@ -25,6 +25,8 @@ public:
                                     double max, int decimals) override;
     std::optional<int> AskChoice(const std::string& caption, const std::string& label,
                                  const std::vector<std::string>& items, int current) override;
+    bool AskChecks(const std::string& caption, const std::string& label, const std::vector<std::string>& items,
+                   std::vector<bool>& checked) override;
     bool PrintDocument(const std::string& title, const std::function<void(QPagedPaintDevice&)>& paint) override;
     ProgressAnswer Progress(int32_t target, int32_t count, bool pictures) override;
     ProgressAnswer Poll(bool pictures) override;

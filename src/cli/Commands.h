@@ -31,12 +31,14 @@
     X("report", RunReport, "<file.skv> [--floor N|NAME] -o <out.pdf|out.csv>",                                       \
       "run the strength analysis; write the report as PDF or its bill of materials as CSV")      \
     X("underlay", RunUnderlay,                                                                     \
-      "<file.skv> (--set <source> [--page N] | --remove) [--points X1,Y1,X2,Y2 --distance M] [--origin X,Y] -o <out.skv>", \
-      "put a picture or a PDF page under the plan, calibrate or remove it; points in the source's pixels or PDF points") \
+      "<file.skv> (--set <source> [--page N] | --remove) [--points X1,Y1,X2,Y2 --distance M] [--origin X,Y] " \
+      "[--hide L1,L2] -o <out.skv>",                                                              \
+      "put a picture, a PDF page or a DXF drawing under the plan, calibrate or remove it; points in the source's pixels, PDF points or drawing units; --hide names the DXF layers not shown") \
     X("dxf-layers", RunDxfLayers, "<in.dxf>",                                                       \
       "print the layers of a DXF drawing with their entity counts and guessed roles as JSON")      \
     X("import-dxf", RunImportDxf,                                                                  \
-      "<in.dxf> [--walls L1,L2] [--doors …] [--windows …] [--objects …] [--units mm|cm|m|in|ft] "   \
+      "<in.dxf> [--walls L1,L2] [--doors …] [--windows …] [--objects …] [--underlay …] "              \
+      "[--units mm|cm|m|in|ft] "                                                                   \
       "[--into <plan.skv>] -o <out.skv>",                                                          \
       "turn a DXF drawing's walls, doors, windows and objects into elements; print what was made " \
       "and what the plan check then finds") \

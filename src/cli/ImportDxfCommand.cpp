@@ -1,5 +1,6 @@
-// import-dxf: a DXF drawing's walls, doors, windows and other objects into a project file; prints
-// what was made and what the plan check then finds, as JSON.
+// import-dxf: a DXF drawing's walls, doors, windows and other objects into a project file, and the
+// layers named by --underlay as its underlay; prints what was made and what the plan check then
+// finds, as JSON.
 #include "Commands.h"
 #include "Options.h"
 #include "PlanInput.h"
@@ -11,6 +12,7 @@
 #include "import/DxfImport.h"
 #include "project/PlanFile.h"
 
+#include <QFileInfo>
 #include <QString>
 #include <QStringList>
 
@@ -21,7 +23,8 @@ TLayerRoles Roles(const TDxfDrawing& drawing, const TCliOptions& options)
 {
     TLayerRoles roles;
     bool named = false;
-    for (const TLayerRole role : {TLayerRole::Walls, TLayerRole::Doors, TLayerRole::Windows, TLayerRole::Objects})
+    for (const TLayerRole role :
+         {TLayerRole::Walls, TLayerRole::Doors, TLayerRole::Windows, TLayerRole::Objects, TLayerRole::UnderlayOnly})
         if (const auto list = options.Value(std::string("--") + RoleId(role))) {
             named = true;
             for (const QString& name : QString::fromStdString(*list).split(',', Qt::SkipEmptyParts)) {
@@ -38,7 +41,7 @@ TLayerRoles Roles(const TDxfDrawing& drawing, const TCliOptions& options)
 int RunImportDxf(const TCliArgs& args, std::ostream& out)
 {
     const TCliOptions options =
-        ParseOptions(args, {"--walls", "--doors", "--windows", "--objects", "--units", "--into", "-o"});
+        ParseOptions(args, {"--walls", "--doors", "--windows", "--objects", "--underlay", "--units", "--into", "-o"});
     RequireArgCount(options.Positional, 1, 1);
     const std::string output = options.Required("-o");
     TDxfImportOptions import;
@@ -47,16 +50,24 @@ int RunImportDxf(const TCliArgs& args, std::ostream& out)
         if (!import.Units || *import.Units == TDxfUnits::Unitless)
             throw UsageError("--units takes mm, cm, m, in or ft");
     }
-    const TDxfDrawing drawing = ReadDxfFile(options.Positional[0]);
+    const std::string bytes = ReadDxfBytes(options.Positional[0]);
+    const TDxfDrawing drawing = ReadDxf(bytes);
     import.Roles = Roles(drawing, options);
+    std::optional<TUnderlay> underlay =
+        DxfUnderlay(drawing, QByteArray::fromStdString(bytes),
+                    QFileInfo(QString::fromStdString(options.Positional[0])).fileName().toStdString(), import);
 
     const auto into = options.Value("--into");
     const std::unique_ptr<TPlanDocument> plan = into ? LoadPlanInput(*into) : std::make_unique<TPlanDocument>();
-    const TDxfImportSummary made = ImportDxf(*plan, drawing, import);
+    const bool withUnderlay = underlay.has_value();
+    const TDxfImportSummary made = ImportDxf(*plan, drawing, import, std::move(underlay));
     SaveProject(*plan, output);
+    QJsonObject madeJson{{"Walls", made.Walls}, {"Doors", made.Doors}, {"Windows", made.Windows},
+                         {"Objects", made.Objects}};
+    if (withUnderlay)
+        madeJson.insert("Underlay", true);
     WriteJson(out, {{"Units", UnitsId(ImportUnits(drawing, import))},
-                    {"Made", QJsonObject{{"Walls", made.Walls}, {"Doors", made.Doors}, {"Windows", made.Windows},
-                                         {"Objects", made.Objects}}},
+                    {"Made", madeJson},
                     {"Findings", FindingsJson(CheckPlan(*plan))}});
     return 0;
 }

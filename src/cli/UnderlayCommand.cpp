@@ -1,5 +1,6 @@
-// underlay: puts a picture or a PDF page under the plan of a project file, calibrates it by two
-// points a known distance apart and an origin, or removes it; writes the plan to a new file.
+// underlay: puts a picture, a PDF page or a DXF drawing under the plan of a project file,
+// calibrates it by two points a known distance apart and an origin, or removes it; writes the plan
+// to a new file.
 #include "Commands.h"
 #include "Options.h"
 
@@ -11,6 +12,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <algorithm>
+#include <set>
 #include <vector>
 
 namespace {
@@ -50,22 +53,38 @@ TUnderlaySource ReadSource(const std::string& path, const std::optional<std::str
     return *source;
 }
 
+// "L1,L2": layers of the DXF drawing; an empty list shows them all.
+std::set<std::string> HiddenLayers(const TUnderlaySource& source, const std::string& text)
+{
+    if (source.Kind != TUnderlayKind::DxfLines)
+        throw UsageError("--hide is for a DXF drawing");
+    std::set<std::string> hidden;
+    for (const QString& name : QString::fromStdString(text).split(',', Qt::SkipEmptyParts)) {
+        if (std::ranges::none_of(source.Layers, [&](const TUnderlayLayer& l) { return l.Name == name.toStdString(); }))
+            throw UsageError("no layer " + name.toStdString() + " in the drawing");
+        hidden.insert(name.toStdString());
+    }
+    return hidden;
+}
+
 } // namespace
 
 int RunUnderlay(const TCliArgs& given, std::ostream&)
 {
     TCliArgs args = given;
     const bool remove = TakeFlag(args, "--remove");
-    const TCliOptions o = ParseOptions(args, {"-o", "--set", "--page", "--points", "--distance", "--origin"});
+    const TCliOptions o =
+        ParseOptions(args, {"-o", "--set", "--page", "--points", "--distance", "--origin", "--hide"});
     RequireArgCount(o.Positional, 1, 1);
     const auto set = o.Value("--set");
     if (remove && set)
         throw UsageError("--set and --remove exclude each other");
-    if (!remove && !set && !o.Value("--points") && !o.Value("--origin"))
-        throw UsageError("give --set SOURCE, --remove, or --points/--origin to calibrate the underlay there is");
+    if (!remove && !set && !o.Value("--points") && !o.Value("--origin") && !o.Value("--hide"))
+        throw UsageError("give --set SOURCE, --remove, --points/--origin to calibrate the underlay there is, or "
+                         "--hide");
     if (o.Value("--points").has_value() != o.Value("--distance").has_value())
         throw UsageError("--points and --distance go together");
-    if (remove && (o.Value("--points") || o.Value("--origin") || o.Value("--page")))
+    if (remove && (o.Value("--points") || o.Value("--origin") || o.Value("--page") || o.Value("--hide")))
         throw UsageError("--remove takes no other option than -o");
 
     TPlanDocument plan;
@@ -78,19 +97,23 @@ int RunUnderlay(const TCliArgs& given, std::ostream&)
         else if (!plan.Underlay)
             throw UsageError("the plan has no underlay: give --set SOURCE");
         TUnderlay& underlay = *plan.Underlay;
+        // A DXF drawing's points are given as the file has them, y upwards.
+        const double ySign = underlay.Source->Kind == TUnderlayKind::DxfLines ? -1 : 1;
         if (const auto points = o.Value("--points")) {
             const std::vector<double> p = Numbers(*points, 4, "--points");
             bool ok = false;
             const double metres = QString::fromStdString(o.Required("--distance")).toDouble(&ok);
             if (!ok)
                 throw UsageError("--distance takes a number of metres");
-            underlay.ToPlan = ScaledByTwoPoints(underlay.ToPlan, {p[0], p[1]}, {p[2], p[3]}, metres);
+            underlay.ToPlan = ScaledByTwoPoints(underlay.ToPlan, {p[0], ySign * p[1]}, {p[2], ySign * p[3]}, metres);
             underlay.Locked = true;
         }
         if (const auto origin = o.Value("--origin")) {
             const std::vector<double> p = Numbers(*origin, 2, "--origin");
-            underlay.ToPlan = MovedToPoint(underlay.ToPlan, {p[0], p[1]}, {0, 0});
+            underlay.ToPlan = MovedToPoint(underlay.ToPlan, {p[0], ySign * p[1]}, {0, 0});
         }
+        if (const auto hide = o.Value("--hide"))
+            underlay.HiddenLayers = HiddenLayers(*underlay.Source, *hide);
     }
     SaveProject(plan, o.Required("-o"));
     return 0;

@@ -3,6 +3,7 @@
 // opening modal windows. An empty script answers as a user who cancels everything. Core tests
 // use it too, so it needs no window; a window that shows the status line and the caption is
 // reached through OnStatusLine and OnCaption.
+#include "import/DxfImportChoice.h"
 #include "platform/UiServices.h"
 
 #include <QBuffer>
@@ -87,6 +88,21 @@ public:
         return next(Numbers, std::optional<double>());
     }
     std::deque<std::optional<double>> Numbers;
+    // The user's marks replace the checked items; no marks cancel.
+    bool AskChecks(const std::string& caption, const std::string& label, const std::vector<std::string>& items,
+                   std::vector<bool>& checked) override
+    {
+        Calls << "checks " + q(caption) + " | " + q(label) + " " + QString::number(items.size());
+        const std::optional<std::vector<bool>> marks = next(Checks, std::optional<std::vector<bool>>());
+        if (!marks)
+            return false;
+        checked = *marks;
+        return true;
+    }
+    std::deque<std::optional<std::vector<bool>>> Checks;
+    // The DXF import dialog: OnDxfImport gives the roles; without it the dialog is cancelled.
+    bool AskDxfImport(TDxfImportChoice& choice) override { return OnDxfImport && OnDxfImport(choice); }
+    std::function<bool(TDxfImportChoice&)> OnDxfImport;
     // A confirmed print dialog prints to a PDF in memory, kept in Printed.
     bool PrintDocument(const std::string& title, const std::function<void(QPagedPaintDevice&)>& paint) override
     {

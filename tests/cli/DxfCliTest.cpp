@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <set>
 #include <tuple>
 
 namespace {
@@ -118,6 +119,40 @@ INSTANTIATE_TEST_SUITE_P(
                     // Ten times the size; the left wall's gap stays open without its door.
                     TImportCase{"walls_only_in_cm", {"--units", "cm", "--walls", "A-WALL"}, {5, 0, 0, 0}, 1200, false}),
     [](const auto& info) { return std::string(info.param.Name); });
+
+TEST(DxfCli, PutsTheDrawingUnderThePlanWithItsLayersShownOrHidden)
+{
+    QTemporaryDir dir;
+    const QString dxf = Write(dir, "room.dxf", Room());
+    const QString imported = dir.filePath("imported.skv");
+    const QJsonObject made =
+        JsonOf(RunBinary({"import-dxf", dxf, "--walls", "A-WALL", "--underlay", "FURN", "-o", imported}))["Made"]
+            .toObject();
+    EXPECT_TRUE(made["Underlay"].toBool());
+    TPlanDocument plan;
+    LoadProject(plan, imported.toStdString());
+    ASSERT_TRUE(plan.Underlay.has_value());
+    EXPECT_EQ(plan.Underlay->HiddenLayers, (std::set<std::string>{"A-DOOR", "A-GLAZ", "A-WALL"}));
+    EXPECT_EQ(plan.WallList.Size(), 5u);
+
+    TPlanDocument empty;
+    const QString bare = dir.filePath("bare.skv"), under = dir.filePath("under.skv");
+    SaveProject(empty, bare.toStdString());
+    ASSERT_EQ(RunBinary({"underlay", bare, "--set", dxf, "--hide", "FURN", "-o", under}).Status, 0);
+    const QJsonArray layers = JsonOf(RunBinary({"info", under}))["underlay"].toObject()["layers"].toArray();
+    ASSERT_EQ(layers.size(), 4);
+    EXPECT_EQ(layers[3].toObject()["name"].toString(), "FURN");
+    EXPECT_FALSE(layers[3].toObject()["shown"].toBool());
+    EXPECT_TRUE(layers[0].toObject()["shown"].toBool());
+    EXPECT_EQ(RunBinary({"underlay", bare, "--set", dxf, "--hide", "NONE", "-o", under}).Status, 2);
+
+    const QString with = dir.filePath("with.png"), without = dir.filePath("without.png");
+    ASSERT_EQ(RunBinary({"render", under, "--underlay", "-o", with}).Status, 0);
+    ASSERT_EQ(RunBinary({"render", under, "-o", without}).Status, 0);
+    QFile a(with), b(without);
+    ASSERT_TRUE(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
+    EXPECT_NE(a.readAll(), b.readAll());
+}
 
 TEST(DxfCli, RefusesABrokenFileAndWritesNothing)
 {

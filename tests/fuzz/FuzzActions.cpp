@@ -128,13 +128,16 @@ void AnalyseAndTick(const uint8_t* data, std::size_t size)
 void ReadAndImportDxf(const uint8_t* data, std::size_t size)
 {
     try {
-        const TDxfDrawing drawing = ReadDxf({reinterpret_cast<const char*>(data), size});
+        const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+        const TDxfDrawing drawing = ReadDxf(bytes);
         TDxfImportOptions options;
-        const TLayerRole roles[] = {TLayerRole::Walls, TLayerRole::Doors, TLayerRole::Windows, TLayerRole::Objects};
+        const TLayerRole roles[] = {TLayerRole::Walls, TLayerRole::Doors, TLayerRole::Windows, TLayerRole::Objects,
+                                    TLayerRole::UnderlayOnly};
         for (std::size_t i = 0; i < drawing.Layers.size(); ++i)
-            options.Roles[drawing.Layers[i].Name] = roles[i % 4];
+            options.Roles[drawing.Layers[i].Name] = roles[i % std::size(roles)];
         TPlanDocument plan;
-        ImportDxf(plan, drawing, options);
+        ImportDxf(plan, drawing, options,
+                  DxfUnderlay(drawing, QByteArray(bytes.data(), qsizetype(bytes.size())), "fuzz.dxf", options));
         (void)CheckPlan(plan);
     } catch (const rt::RunError&) {
         // A refused file or a drawing beyond the plan: the user reads why.

@@ -14,5 +14,6 @@ void LoadSaveLoad(const uint8_t* data, std::size_t size);
 void AnalyseAndTick(const uint8_t* data, std::size_t size);
 
 // Reads the bytes as a DXF drawing and imports every layer into an empty plan, the layers taking
-// the roles walls, doors, windows and other objects in turn; then runs the plan check.
+// the roles walls, doors, windows, other objects and only underlay in turn; then runs the plan
+// check.
 void ReadAndImportDxf(const uint8_t* data, std::size_t size);

@@ -269,10 +269,12 @@ TDxfDrawing ReadDxf(std::string_view bytes)
     return drawing;
 }
 
-TDxfDrawing ReadDxfFile(const std::string& path)
+std::string ReadDxfBytes(const std::string& path)
 {
     rt::BinaryFile file(path, rt::BinaryFile::Mode::Read);
     std::string bytes(std::size_t(file.size()), '\0');
     file.read(bytes.data(), bytes.size());
-    return ReadDxf(bytes);
+    return bytes;
 }
+
+TDxfDrawing ReadDxfFile(const std::string& path) { return ReadDxf(ReadDxfBytes(path)); }

@@ -11,3 +11,5 @@ TDxfDrawing ReadDxf(std::string_view bytes);
 
 // Reads the file; a file that cannot be opened raises the platform's file error.
 TDxfDrawing ReadDxfFile(const std::string& path);
+// The file's bytes as they are, for a reader that keeps them too.
+std::string ReadDxfBytes(const std::string& path);

@@ -2,6 +2,7 @@
 
 #include "export/Json.h"
 #include "underlay/Calibration.h"
+#include "underlay/DxfLines.h"
 
 #include <QJsonArray>
 
@@ -27,7 +28,7 @@ QJsonObject UnderlayJson(const TUnderlay& underlay)
     const TUnderlaySource& source = *underlay.Source;
     const QTransform& m = underlay.ToPlan;
     const double scale = PlanUnitsPerSourceUnit(m);
-    return QJsonObject{
+    QJsonObject json{
         {"kind", KindName(source.Kind)},
         {"file", JsonText(source.FileName)},
         {"page", source.Page + 1},
@@ -41,4 +42,13 @@ QJsonObject UnderlayJson(const TUnderlay& underlay)
                                     {"planUnitsPerSourceUnit", scale},
                                     {"metresPerSourceUnit", scale / PlanUnitsPerMetre}}},
     };
+    if (source.Kind == TUnderlayKind::DxfLines) {
+        QJsonArray layers;
+        for (const TUnderlayLayer& layer : source.Layers)
+            layers.append(QJsonObject{{"name", JsonText(layer.Name)},
+                                      {"lines", double(layer.Lines.size())},
+                                      {"shown", LayerShown(underlay, layer.Name)}});
+        json.insert("layers", layers);
+    }
+    return json;
 }

@@ -1,6 +1,7 @@
 #include "import/DxfImport.h"
 
 #include "check/Checks.h"
+#include "document/UnderlayStep.h"
 #include "import/OpeningPlacing.h"
 #include "import/WallTracing.h"
 #include "model/PlanUnits.h"
@@ -8,23 +9,20 @@
 #include "platform/Errors.h"
 #include "platform/Translate.h"
 #include "project/PlanBuilder.h"
+#include "underlay/DxfLines.h"
 
 #include <algorithm>
 #include <cmath>
 #include <iterator>
 #include <set>
 
+#include <QUndoStack>
+
 namespace {
 
 // Plan units in a millimetre: 20 to the metre.
 constexpr double UnitsPerMm = 1 / PlanUnitMm;
 constexpr int32_t Grid = 10;
-// The drawing's extent starts this far inside the plan, so strips along its edge (10 thick to
-// either side) stay within the editor's drawing area.
-constexpr int32_t Margin = 30;
-
-int32_t FloorToGrid(double v) { return int32_t(std::floor(v / Grid)) * Grid; }
-int32_t CeilToGrid(double v) { return int32_t(std::ceil(v / Grid)) * Grid; }
 
 // Drawing coordinates to millimetres with the plan's axes, and on to plan units.
 class TPlacing {
@@ -143,13 +141,7 @@ TDxfUnits ImportUnits(const TDxfDrawing& drawing, const TDxfImportOptions& optio
 
 TPlanPoint DefaultOrigin(const TDxfDrawing& drawing, const TDxfImportOptions& options)
 {
-    const double k = MillimetresPer(ImportUnits(drawing, options)) * UnitsPerMm;
-    const TDxfBox box = Extent(drawing);
-    const double x = box.Min.X * k, y = box.Max.Y * k;
-    if (!(std::fabs(x) < 1e9 && std::fabs(y) < 1e9))
-        throw rt::InputError(Translate("DxfImport", "Чертёж не помещается в план: проверьте его единицы "
-                                                    "и начало координат"));
-    return {Margin - FloorToGrid(x), Margin + CeilToGrid(y)};
+    return DxfPlanOrigin(Extent(drawing), MillimetresPer(ImportUnits(drawing, options)) * UnitsPerMm);
 }
 
 std::vector<TElementData> ConvertDxf(const TDxfDrawing& drawing, const TDxfImportOptions& options)
@@ -223,7 +215,24 @@ std::vector<TElementData> ConvertDxf(const TDxfDrawing& drawing, const TDxfImpor
     return records;
 }
 
-TDxfImportSummary ImportDxf(TPlanDocument& document, const TDxfDrawing& drawing, const TDxfImportOptions& options)
+std::optional<TUnderlay> DxfUnderlay(const TDxfDrawing& drawing, const QByteArray& bytes, const std::string& fileName,
+                                     const TDxfImportOptions& options)
+{
+    if (LayersFor(drawing, options, TLayerRole::UnderlayOnly).empty())
+        return std::nullopt;
+    TUnderlay underlay;
+    underlay.Source = std::make_shared<const TUnderlaySource>(DxfLinesSource(drawing, bytes, fileName));
+    const double k = MillimetresPer(ImportUnits(drawing, options)) * UnitsPerMm;
+    underlay.ToPlan = DxfToPlan(k, options.Origin ? *options.Origin : DefaultOrigin(drawing, options));
+    underlay.Locked = true;
+    for (const TDxfLayer& layer : drawing.Layers)
+        if (const auto it = options.Roles.find(layer.Name); it == options.Roles.end() || it->second != TLayerRole::UnderlayOnly)
+            underlay.HiddenLayers.insert(layer.Name);
+    return underlay;
+}
+
+TDxfImportSummary ImportDxf(TPlanDocument& document, const TDxfDrawing& drawing, const TDxfImportOptions& options,
+                            std::optional<TUnderlay> underlay)
 {
     const std::vector<TElementData> records = ConvertDxf(drawing, options);
     TDxfImportSummary made;
@@ -233,9 +242,17 @@ TDxfImportSummary ImportDxf(TPlanDocument& document, const TDxfDrawing& drawing,
         made.Windows += r.Kind == kindWindow;
         made.Objects += r.Kind == kindOtherObject;
     }
+    const std::string step = Translate("DxfImport", "импорт DXF");
+    const bool both = !records.empty() && underlay;
+    if (both)
+        document.UndoStack().beginMacro(QString::fromStdString(step));
     // The records lie within the plan, so adding them cannot fail half way.
     for (const TElementData& r : records)
         AddToList(document, r);
-    document.RecordStep(Translate("DxfImport", "импорт DXF"));
+    document.RecordStep(step);
+    if (underlay)
+        ChangeUnderlay(document, std::move(underlay), step);
+    if (both)
+        document.UndoStack().endMacro();
     return made;
 }

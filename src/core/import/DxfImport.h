@@ -9,8 +9,12 @@
 #include "import/LayerRoles.h"
 #include "model/ElementData.h"
 #include "model/PlanPoint.h"
+#include "underlay/Underlay.h"
+
+#include <QByteArray>
 
 #include <optional>
+#include <string>
 #include <vector>
 
 struct TDxfImportOptions {
@@ -37,6 +41,13 @@ struct TDxfImportSummary {
     int Walls = 0, Doors = 0, Windows = 0, Objects = 0;
 };
 
-// Adds the converted elements to the plan as one undo step. The plan is unchanged when the
-// conversion fails.
-TDxfImportSummary ImportDxf(TPlanDocument& document, const TDxfDrawing& drawing, const TDxfImportOptions& options);
+// The layers whose role is "only underlay" as the plan's underlay: the drawing read from bytes,
+// laid by the import's units and origin so that it lies under the elements made from it, every
+// other layer hidden. None when no layer has that role. Raises InputError when it cannot be made.
+std::optional<TUnderlay> DxfUnderlay(const TDxfDrawing& drawing, const QByteArray& bytes, const std::string& fileName,
+                                     const TDxfImportOptions& options);
+
+// Adds the converted elements to the plan, and puts the underlay (when given) in the place of the
+// plan's, as one undo step. The plan is unchanged when the conversion fails.
+TDxfImportSummary ImportDxf(TPlanDocument& document, const TDxfDrawing& drawing, const TDxfImportOptions& options,
+                            std::optional<TUnderlay> underlay = std::nullopt);

@@ -18,6 +18,10 @@ std::optional<int> UiServices::AskChoice(const std::string&, const std::string&,
 {
     return {};
 }
+bool UiServices::AskChecks(const std::string&, const std::string&, const std::vector<std::string>&, std::vector<bool>&)
+{
+    return false;
+}
 bool UiServices::PrintDocument(const std::string&, const std::function<void(QPagedPaintDevice&)>&) { return false; }
 UiServices::ProgressAnswer UiServices::Progress(int32_t, int32_t, bool) { return ProgressAnswer::GoOn; }
 UiServices::ProgressAnswer UiServices::Poll(bool) { return ProgressAnswer::GoOn; }

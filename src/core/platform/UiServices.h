@@ -44,6 +44,10 @@ public:
     // One item of a list (a combo box in a small dialog): its index, or none when cancelled.
     virtual std::optional<int> AskChoice(const std::string& caption, const std::string& label,
                                          const std::vector<std::string>& items, int current);
+    // Items each checked or not (a list of check boxes in a small dialog): the user's marks in
+    // checked, false when cancelled.
+    virtual bool AskChecks(const std::string& caption, const std::string& label, const std::vector<std::string>& items,
+                           std::vector<bool>& checked);
     // A number typed in a small dialog (decimals after the point, within min..max), or none when
     // cancelled.
     virtual std::optional<double> AskNumber(const std::string& caption, const std::string& label, double value,

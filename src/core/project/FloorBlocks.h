@@ -4,6 +4,7 @@
 // as untrusted input, and has a directory kind that no element uses, so a reader that knows only
 // the element blocks opens the first floor and nothing else.
 #include "document/Floors.h"
+#include "underlay/UnderlayBlock.h"
 
 #include <QByteArray>
 
@@ -14,7 +15,7 @@
 inline constexpr uint8_t FloorNamesBlockKind = 0x4E;
 inline constexpr uint8_t FloorBlockKind = 0x46;
 // The largest floor block a reader takes: full lists and the largest underlay.
-inline constexpr qint64 MaxFloorBlockBytes = 8LL * 65535 * 92 + 64LL * 1024 * 1024 + 8192;
+inline constexpr qint64 MaxFloorBlockBytes = 8LL * 65535 * 92 + MaxUnderlayBlockBytes + 64;
 inline constexpr qint64 MaxFloorNamesBlockBytes = 64LL * 1024;
 
 [[noreturn]] void RefuseDamagedFloors();

@@ -4,6 +4,7 @@
 #include "dxf/DxfReader.h"
 #include "editor/Editor.h"
 #include "editor/EditorActions.h"
+#include "editor/UnderlayClicks.h"
 #include "import/DxfImportChoice.h"
 #include "platform/Errors.h"
 #include "platform/Translate.h"
@@ -29,12 +30,18 @@ void ImportDxfCommand()
         // A DWG is told apart by its name as well as by its first bytes.
         if (QFileInfo(QString::fromStdString(*file)).suffix().compare("dwg", Qt::CaseInsensitive) == 0)
             throw TDxfError(DwgRefusalText());
-        const TDxfDrawing drawing = ReadDxfFile(*file);
+        const std::string bytes = ReadDxfBytes(*file);
+        const TDxfDrawing drawing = ReadDxf(bytes);
         TDxfImportChoice choice = ChoiceFor(drawing, PreviewWidth, PreviewHeight);
         if (!Ui().AskDxfImport(choice))
             return;
+        const TDxfImportOptions options = OptionsFrom(choice);
+        std::optional<TUnderlay> underlay =
+            DxfUnderlay(drawing, QByteArray::fromStdString(bytes),
+                        QFileInfo(QString::fromStdString(*file)).fileName().toStdString(), options);
         ApplyPages();
-        ImportDxf(Plan(), drawing, OptionsFrom(choice));
+        CancelUnderlayStep();
+        ImportDxf(Plan(), drawing, options, std::move(underlay));
         AfterHistoryStep();
         RedrawAll();
         PlanCheckCommand();

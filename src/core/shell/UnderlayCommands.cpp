@@ -8,6 +8,7 @@
 #include "platform/Translate.h"
 #include "platform/UiServices.h"
 #include "underlay/Calibration.h"
+#include "underlay/DxfLines.h"
 #include "underlay/SourceReader.h"
 
 #include <algorithm>
@@ -52,7 +53,8 @@ void LoadUnderlayCommand()
     if (!source)
         return;
     Change(NewUnderlay(*source), QT_TRANSLATE_NOOP("UndoStep", "загрузка подложки"));
-    BeginUnderlayStep(TUnderlayStepKind::Scale);
+    if (source->Kind != TUnderlayKind::DxfLines)
+        BeginUnderlayStep(TUnderlayStepKind::Scale);
 }
 
 void CalibrateUnderlayCommand() { BeginUnderlayStep(TUnderlayStepKind::Scale); }
@@ -85,6 +87,26 @@ void UnderlayOpacityCommand()
     Change(next, QT_TRANSLATE_NOOP("UndoStep", "прозрачность подложки"));
 }
 
+void UnderlayLayersCommand()
+{
+    TUnderlay next = Current();
+    if (next.Source->Layers.empty())
+        throw rt::InputError(Translate("Underlay", "Слои есть только у подложки из чертежа DXF"));
+    std::vector<std::string> names;
+    std::vector<bool> shown;
+    for (const TUnderlayLayer& layer : next.Source->Layers) {
+        names.push_back(layer.Name);
+        shown.push_back(LayerShown(next, layer.Name));
+    }
+    if (!Ui().AskChecks(Translate("Underlay", "Слои подложки"), Translate("Underlay", "Показывать слои:"), names, shown))
+        return;
+    next.HiddenLayers.clear();
+    for (std::size_t i = 0; i < names.size(); ++i)
+        if (i >= shown.size() || !shown[i])
+            next.HiddenLayers.insert(names[i]);
+    Change(next, QT_TRANSLATE_NOOP("UndoStep", "слои подложки"));
+}
+
 void ShowUnderlayCommand()
 {
     TUnderlay next = Current();
@@ -112,3 +134,4 @@ void RemoveUnderlayCommand()
 bool HasUnderlay() { return Plan().Underlay.has_value(); }
 bool UnderlayShown() { return Plan().Underlay && Plan().Underlay->Shown; }
 bool UnderlayLocked() { return Plan().Underlay && Plan().Underlay->Locked; }
+bool UnderlayHasLayers() { return Plan().Underlay && !Plan().Underlay->Source->Layers.empty(); }

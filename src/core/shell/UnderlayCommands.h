@@ -3,10 +3,11 @@
 #include <string>
 
 inline constexpr const char* UnderlayFileFilter =
-    "Рисунок или PDF|*.PNG;*.JPG;*.JPEG;*.BMP;*.GIF;*.TIF;*.TIFF;*.PDF";
+    "Рисунок, PDF или DXF|*.PNG;*.JPG;*.JPEG;*.BMP;*.GIF;*.TIF;*.TIFF;*.PDF;*.DXF;*.DWG";
 
 // "Загрузить…": a file, for a PDF with several pages its page; the drawing is put under the plan
-// and its calibration begins. A file that cannot be used leaves the plan and its underlay alone.
+// and its calibration begins (a DXF drawing's units calibrate it). A file that cannot be used
+// leaves the plan and its underlay alone.
 void LoadUnderlayCommand();
 // Calibration steps by clicks on the canvas; see TUnderlayStepKind.
 void CalibrateUnderlayCommand();
@@ -16,6 +17,8 @@ void StraightenUnderlayCommand();
 void UnderlaySheetScaleCommand();
 // "Прозрачность…": the opacity in percent.
 void UnderlayOpacityCommand();
+// "Слои…": a DXF drawing's layers, each shown or hidden.
+void UnderlayLayersCommand();
 // "Вид → Подложка" and "Закрепить подложку": check items that turn the state over.
 void ShowUnderlayCommand();
 void LockUnderlayCommand();
@@ -24,3 +27,4 @@ void RemoveUnderlayCommand();
 bool HasUnderlay();
 bool UnderlayShown();
 bool UnderlayLocked();
+bool UnderlayHasLayers();

@@ -109,6 +109,8 @@ struct TDrawSurface {
     // A picture laid under the grid, opacity (0..1) over the white sheet: kept out of recorded
     // passes, since it lies in the back.
     void DrawUnderPicture(const QImage& picture, const QTransform& toPlan, double opacity);
+    // The same for whatever paint draws, in units toPlan maps to plan units.
+    void DrawUnder(const QTransform& toPlan, double opacity, const std::function<void(QPainter&)>& paint);
     void DrawSmallDot(int32_t x, int32_t y, TColor colour);
     void DrawDot(int32_t x, int32_t y, TColor colour);
     void DrawGripMark(int32_t x, int32_t y);

@@ -150,11 +150,16 @@ void TDrawSurface::DrawPlanPicture(const QImage& picture, const QTransform& toPl
 
 void TDrawSurface::DrawUnderPicture(const QImage& picture, const QTransform& toPlan, double opacity)
 {
+    DrawUnder(toPlan, opacity, [&](QPainter& p) { p.drawImage(0, 0, picture); });
+}
+
+void TDrawSurface::DrawUnder(const QTransform& toPlan, double opacity, const std::function<void(QPainter&)>& paint)
+{
     if (Vector) {
         Vector->save();
         Vector->setOpacity(opacity);
         Vector->setTransform(toPlan, true);
-        Vector->drawImage(0, 0, picture);
+        paint(*Vector);
         Vector->restore();
         return;
     }
@@ -167,7 +172,7 @@ void TDrawSurface::DrawUnderPicture(const QImage& picture, const QTransform& toP
     p.setOpacity(opacity);
     p.setTransform(toPlan * QTransform::fromScale(1.0 / Scale, 1.0 / Scale) *
                    QTransform::fromTranslate(-Window.x(), -Window.y()));
-    p.drawImage(0, 0, picture);
+    paint(p);
 }
 
 void TDrawSurface::DrawSmallDot(int32_t x, int32_t y, TColor colour)

@@ -1,5 +1,7 @@
 #include "underlay/Calibration.h"
 
+#include "underlay/DxfLines.h"
+
 #include "platform/Errors.h"
 #include "platform/Translate.h"
 
@@ -40,9 +42,9 @@ QTransform ScaledByTwoPoints(const QTransform& toPlan, QPointF a, QPointF b, dou
 {
     const double length = QLineF(a, b).length();
     if (!(length > SamePointDistance))
-        refuse("Точки совпадают: укажите две разные точки");
+        refuse(QT_TRANSLATE_NOOP("Underlay", "Точки совпадают: укажите две разные точки"));
     if (!(metres > 0) || !std::isfinite(metres))
-        refuse("Расстояние между точками должно быть больше нуля");
+        refuse(QT_TRANSLATE_NOOP("Underlay", "Расстояние между точками должно быть больше нуля"));
     return withScale(toPlan, metres * PlanUnitsPerMetre / length, a);
 }
 
@@ -55,7 +57,7 @@ QTransform MovedToPoint(const QTransform& toPlan, QPointF source, QPointF plan)
 QTransform Straightened(const QTransform& toPlan, QPointF a, QPointF b)
 {
     if (!(QLineF(a, b).length() > SamePointDistance))
-        refuse("Точки совпадают: укажите две разные точки");
+        refuse(QT_TRANSLATE_NOOP("Underlay", "Точки совпадают: укажите две разные точки"));
     const QPointF pa = toPlan.map(a), pb = toPlan.map(b);
     const double angle = std::atan2(pb.y() - pa.y(), pb.x() - pa.x());
     const double quarter = std::numbers::pi / 2;
@@ -70,9 +72,9 @@ QTransform Straightened(const QTransform& toPlan, QPointF a, QPointF b)
 QTransform AtSheetScale(const TUnderlaySource& source, const QTransform& toPlan, int denominator)
 {
     if (source.Kind != TUnderlayKind::PdfPage)
-        refuse("Масштаб листа задаётся только для страницы PDF");
+        refuse(QT_TRANSLATE_NOOP("Underlay", "Масштаб листа задаётся только для страницы PDF"));
     if (denominator <= 0)
-        refuse("Масштаб листа должен быть больше нуля");
+        refuse(QT_TRANSLATE_NOOP("Underlay", "Масштаб листа должен быть больше нуля"));
     const double metresPerPoint = MillimetresPerPoint * denominator / 1000.0;
     return withScale(toPlan, metresPerPoint * PlanUnitsPerMetre, QPointF(0, 0));
 }
@@ -83,5 +85,12 @@ TUnderlay NewUnderlay(const TUnderlaySource& source)
     underlay.Source = std::make_shared<const TUnderlaySource>(source);
     if (source.Kind == TUnderlayKind::PdfPage)
         underlay.ToPlan = AtSheetScale(source, underlay.ToPlan, FirstSheetScale);
+    if (source.Kind == TUnderlayKind::DxfLines) {
+        // Its units give the scale: calibrated already, and laid where the import puts the same drawing.
+        const double k = PlanUnitsPerDxfUnit(source);
+        const QRectF& b = source.Bounds;
+        underlay.ToPlan = DxfToPlan(k, DxfPlanOrigin({{b.left(), -b.bottom()}, {b.right(), -b.top()}}, k));
+        underlay.Locked = true;
+    }
     return underlay;
 }

@@ -23,6 +23,7 @@ QTransform AtSheetScale(const TUnderlaySource& source, const QTransform& toPlan,
 // The map's scale: plan units per source unit.
 double PlanUnitsPerSourceUnit(const QTransform& toPlan);
 
-// A drawing just loaded, shown and not locked: an image at one plan unit a pixel, a PDF page at a
-// sheet scale of 1:100, its top left corner at the plan's origin.
+// A drawing just loaded and shown: an image at one plan unit a pixel, a PDF page at a sheet scale
+// of 1:100, its top left corner at the plan's origin, not locked; a DXF drawing by its units where
+// the DXF import lays it, locked.
 TUnderlay NewUnderlay(const TUnderlaySource& source);

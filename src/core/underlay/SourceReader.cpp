@@ -1,5 +1,9 @@
 #include "underlay/SourceReader.h"
 
+#include "underlay/DxfLines.h"
+
+#include "dxf/DxfError.h"
+#include "dxf/DxfReader.h"
 #include "platform/Errors.h"
 #include "platform/TextArgs.h"
 #include "platform/Translate.h"
@@ -24,6 +28,11 @@ constexpr qint64 MaxDecodedPixels = 64LL * 1024 * 1024;
 constexpr double MaxKeptPixels = 24.0 * 1024 * 1024;
 // A PDF page is rendered at this resolution unless its long side would pass the bound.
 constexpr double PdfPixelsPerPoint = 150.0 / 72.0;
+
+constexpr const char* NotASource = QT_TRANSLATE_NOOP("Underlay",
+                                                     "Формат файла не поддерживается: подложкой может быть "
+                                                     "изображение PNG, JPEG, BMP, GIF, TIFF, страница PDF или чертёж DXF");
+constexpr const char* NotAPdf = QT_TRANSLATE_NOOP("Underlay", "Файл не является документом PDF или повреждён");
 
 [[noreturn]] void refuse(const char* text) { throw rt::InputError(Translate("Underlay", text)); }
 
@@ -67,8 +76,10 @@ void decodeImage(TUnderlaySource& source)
                                       std::to_string(MaxDecodedPixels / (1024 * 1024))));
     QImage image;
     if (!reader.read(&image) || image.isNull())
-        refuse("Не удалось прочитать изображение: файл повреждён или его формат не поддерживается");
+        refuse(QT_TRANSLATE_NOOP("Underlay",
+                                 "Не удалось прочитать изображение: файл повреждён или его формат не поддерживается"));
     source.Size = image.size();
+    source.Bounds = QRectF(QPointF(), source.Size);
     source.Picture = opaque(image);
     const double factor = fitLongSide(source.Picture);
     source.PictureToSource = QTransform::fromScale(factor, factor);
@@ -80,9 +91,9 @@ public:
     explicit TPdf(const QByteArray& bytes)
     {
         if (!bytes.startsWith("%PDF-") || !file_.open() || file_.write(bytes) != bytes.size() || !file_.flush())
-            refuse("Файл не является документом PDF или повреждён");
+            refuse(NotAPdf);
         if (document_.load(file_.fileName()) != QPdfDocument::Error::None || document_.pageCount() < 1)
-            refuse("Файл не является документом PDF или повреждён");
+            refuse(NotAPdf);
     }
     QPdfDocument& document() { return document_; }
 
@@ -100,7 +111,7 @@ void decodePdfPage(TUnderlaySource& source)
                                       std::to_string(source.Page + 1), std::to_string(document.pageCount())));
     const QSizeF points = document.pagePointSize(source.Page);
     if (!(points.width() > 0 && points.height() > 0))
-        refuse("Файл не является документом PDF или повреждён");
+        refuse(NotAPdf);
     const double longSide = std::max(points.width(), points.height());
     const double perPoint = std::min({PdfPixelsPerPoint, MaxUnderlayPictureSide / longSide,
                                       std::sqrt(MaxKeptPixels / (points.width() * points.height()))});
@@ -108,8 +119,9 @@ void decodePdfPage(TUnderlaySource& source)
                        std::max(1, int(std::lround(points.height() * perPoint))));
     const QImage page = document.render(source.Page, pixels);
     if (page.isNull())
-        refuse("Файл не является документом PDF или повреждён");
+        refuse(NotAPdf);
     source.Size = points;
+    source.Bounds = QRectF(QPointF(), source.Size);
     source.Picture = opaque(page);
     source.PictureToSource =
         QTransform::fromScale(points.width() / pixels.width(), points.height() / pixels.height());
@@ -121,12 +133,13 @@ TUnderlayKind SourceKindOf(const QByteArray& bytes)
 {
     if (bytes.startsWith("%PDF-"))
         return TUnderlayKind::PdfPage;
+    if (LooksLikeDxf(std::string_view(bytes.constData(), std::size_t(bytes.size()))))
+        return TUnderlayKind::DxfLines;
     QByteArray copy = bytes;
     QBuffer buffer(&copy);
     buffer.open(QIODevice::ReadOnly);
     if (QImageReader::imageFormat(&buffer).isEmpty())
-        refuse("Формат файла не поддерживается: подложкой может быть изображение PNG, JPEG, BMP, GIF, TIFF или "
-               "страница PDF");
+        refuse(NotASource);
     return TUnderlayKind::Image;
 }
 
@@ -139,6 +152,14 @@ int PdfPageCount(const QByteArray& bytes)
 TUnderlaySource DecodeUnderlaySource(const QByteArray& bytes, TUnderlayKind kind, const std::string& fileName,
                                      int page)
 {
+    if (kind == TUnderlayKind::DxfLines) {
+        try {
+            return DxfLinesSource(ReadDxf(std::string_view(bytes.constData(), std::size_t(bytes.size()))), bytes,
+                                  fileName);
+        } catch (const TDxfError& e) {
+            throw rt::InputError(e.what());
+        }
+    }
     TUnderlaySource source;
     source.Kind = kind;
     source.FileName = fileName;
@@ -152,8 +173,7 @@ TUnderlaySource DecodeUnderlaySource(const QByteArray& bytes, TUnderlayKind kind
         decodePdfPage(source);
         break;
     default:
-        refuse("Формат файла не поддерживается: подложкой может быть изображение PNG, JPEG, BMP, GIF, TIFF или "
-               "страница PDF");
+        refuse(NotASource);
     }
     return source;
 }
@@ -171,7 +191,11 @@ std::optional<TUnderlaySource> ReadUnderlaySource(const std::string& path, const
     if (bytes.size() > MaxUnderlayFileBytes)
         throw rt::InputError(WithArgs(Translate("Underlay", "Файл подложки больше %1 МБ"),
                                       std::to_string(MaxUnderlayFileBytes / (1024 * 1024))));
-    const TUnderlayKind kind = SourceKindOf(bytes);
+    // A drawing is told by its name as well as its first bytes, so a damaged one gets the reader's word.
+    const QString suffix = QFileInfo(file).suffix().toLower();
+    if (suffix == "dwg")
+        throw rt::InputError(DwgRefusalText());
+    const TUnderlayKind kind = suffix == "dxf" ? TUnderlayKind::DxfLines : SourceKindOf(bytes);
     int page = 0;
     if (kind == TUnderlayKind::PdfPage) {
         const int pages = PdfPageCount(bytes);

@@ -7,6 +7,8 @@
 #include <QTransform>
 
 #include <memory>
+#include <set>
+#include <string>
 
 struct TUnderlay {
     // Shared, never changed once made: undo steps and copies keep the one decoded source.
@@ -15,6 +17,8 @@ struct TUnderlay {
     int Opacity = 50; // percent
     bool Shown = true;
     bool Locked = false;
+    // The DXF layers not drawn, by name.
+    std::set<std::string> HiddenLayers;
 
     // The picture's pixels to plan units.
     QTransform PictureToPlan() const { return Source->PictureToSource * ToPlan; }
@@ -22,6 +26,6 @@ struct TUnderlay {
     bool operator==(const TUnderlay& other) const
     {
         return Source == other.Source && ToPlan == other.ToPlan && Opacity == other.Opacity &&
-               Shown == other.Shown && Locked == other.Locked;
+               Shown == other.Shown && Locked == other.Locked && HiddenLayers == other.HiddenLayers;
     }
 };

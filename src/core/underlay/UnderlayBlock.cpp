@@ -16,10 +16,13 @@ namespace {
 constexpr uint16_t BlockVersion = 1;
 constexpr uint8_t StoredRaw = 0, StoredCompressed = 1;
 constexpr uint8_t FlagShown = 1, FlagLocked = 2;
-// Only a source whose first bytes shrink this much is compressed (pictures and PDFs rarely do).
+// Only a source whose first bytes shrink this much is compressed (pictures and PDFs rarely do;
+// DXF text does).
 constexpr double WorthCompressing = 0.9;
 constexpr qsizetype SampleBytes = 64 * 1024;
 constexpr qsizetype MaxNameCharacters = 255;
+// A DXF layer's name is at most 255 characters; its bytes in UTF-8 fit this.
+constexpr qsizetype MaxLayerNameBytes = 1024;
 
 [[noreturn]] void Damaged()
 {
@@ -89,6 +92,14 @@ QByteArray EncodeUnderlayBlock(const TUnderlay& underlay)
     block.put(uint32_t(source.Bytes.size()));
     block.put(uint32_t(stored.size()));
     block.Out.append(stored);
+    if (source.Kind == TUnderlayKind::DxfLines) {
+        block.put(uint32_t(underlay.HiddenLayers.size()));
+        for (const std::string& layer : underlay.HiddenLayers) {
+            const QByteArray name = QByteArray::fromStdString(layer).left(MaxLayerNameBytes);
+            block.put(uint16_t(name.size()));
+            block.Out.append(name);
+        }
+    }
     return block.Out;
 }
 
@@ -112,7 +123,8 @@ TUnderlay DecodeUnderlayBlock(const QByteArray& block)
         v = in.getDouble();
     const QByteArray name = in.take(in.get<uint16_t>());
     in.skipTo(headerEnd);
-    if ((kind != TUnderlayKind::Image && kind != TUnderlayKind::PdfPage) || opacity > 100 ||
+    if ((kind != TUnderlayKind::Image && kind != TUnderlayKind::PdfPage && kind != TUnderlayKind::DxfLines) ||
+        opacity > 100 ||
         (kind != TUnderlayKind::PdfPage && page != 0) || name.size() > MaxNameCharacters * 4 ||
         storedName(name.toStdString()) != name)
         TReader::damaged();
@@ -135,6 +147,18 @@ TUnderlay DecodeUnderlayBlock(const QByteArray& block)
         TReader::damaged();
 
     TUnderlay underlay;
+    if (kind == TUnderlayKind::DxfLines) {
+        // The hidden layers' names follow the source; each takes at least its length's two bytes.
+        const uint32_t hidden = in.get<uint32_t>();
+        if (hidden > uint32_t(block.size() / 2))
+            TReader::damaged();
+        for (uint32_t i = 0; i < hidden; ++i) {
+            const uint16_t length = in.get<uint16_t>();
+            if (length > MaxLayerNameBytes)
+                TReader::damaged();
+            underlay.HiddenLayers.insert(in.take(length).toStdString());
+        }
+    }
     try {
         underlay.Source = std::make_shared<const TUnderlaySource>(
             DecodeUnderlaySource(bytes, kind, name.toStdString(), page));

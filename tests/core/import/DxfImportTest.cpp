@@ -17,6 +17,7 @@
 #include <array>
 #include <functional>
 #include <climits>
+#include <set>
 
 namespace {
 
@@ -250,6 +251,35 @@ TEST(DxfImport, IsOneUndoStep)
     ImportDxf(document, drawing, Options(drawing));
     ASSERT_TRUE(document.CanUndo());
     document.Undo();
+    EXPECT_TRUE(Shapes(document).empty());
+    EXPECT_FALSE(document.CanUndo());
+}
+
+TEST(DxfImport, UnderlayOnlyLayersBecomeTheUnderlayUnderTheElementsInTheSameStep)
+{
+    TDxfText dxf;
+    CentreLines(dxf, false);
+    dxf.Line("FURN", 1000, 1000, 2000, 1000);
+    const QByteArray bytes = QByteArray::fromStdString(dxf.Text());
+    const TDxfDrawing drawing = ReadDxf(bytes.toStdString());
+    TDxfImportOptions options = Options(drawing);
+    EXPECT_FALSE(DxfUnderlay(drawing, bytes, "plan.dxf", options).has_value()) << "no layer has the role";
+
+    options.Roles["FURN"] = TLayerRole::UnderlayOnly;
+    TPlanDocument document;
+    ImportDxf(document, drawing, options, DxfUnderlay(drawing, bytes, "plan.dxf", options));
+    ASSERT_TRUE(document.Underlay.has_value());
+    const TUnderlay& u = *document.Underlay;
+    EXPECT_EQ(u.Source->Bytes, bytes);
+    EXPECT_EQ(u.HiddenLayers, std::set<std::string>{"СТЕНЫ"});
+    // The file's points fall where the import puts the elements' points: 20 units a metre from
+    // the same origin, y upwards in the file.
+    EXPECT_EQ(u.ToPlan.map(QPointF(0, 0)), QPointF(Origin.X, Origin.Y));
+    EXPECT_EQ(u.ToPlan.map(QPointF(6000, -4000)), QPointF(Origin.X + 120, Origin.Y - 80));
+    EXPECT_FALSE(Shapes(document).empty());
+
+    document.Undo();
+    EXPECT_FALSE(document.Underlay.has_value());
     EXPECT_TRUE(Shapes(document).empty());
     EXPECT_FALSE(document.CanUndo());
 }

@@ -3,11 +3,13 @@
 // opacity, and a source that cannot be read leaves the plan and its underlay as they were.
 #include "app/ScriptedUi.h"
 #include "core/English.h"
+#include "core/dxf/DxfText.h"
 #include "core/editor/EditorTestSupport.h"
 #include "core/project/ProjectFiles.h"
 #include "core/underlay/UnderlayFixtures.h"
 
 #include "platform/Errors.h"
+#include "shell/DxfImportCommand.h"
 #include "shell/EditCommands.h"
 #include "shell/ExportCommands.h"
 #include "shell/UnderlayCommands.h"
@@ -15,7 +17,18 @@
 #include <QFile>
 #include <QUndoStack>
 
+#include <set>
+
 namespace {
+
+// A 4 m wall line on A-WALL and a 2 m note up from its left end on NOTES, in centimetres.
+TDxfText TwoLayers()
+{
+    TDxfText dxf(TDxfText::Cm);
+    dxf.Line("A-WALL", 0, 0, 400, 0);
+    dxf.Line("NOTES", 0, 0, 0, 200);
+    return dxf;
+}
 
 class UnderlayCommandsTest : public EditorTest {
 public:
@@ -102,14 +115,75 @@ TEST_F(UnderlayCommandsTest, UnreadableSourceLeavesPlanAndUnderlayAlone)
     const auto source = Plan().Underlay->Source;
     const int steps = Plan().UndoStack().count();
     const QByteArray png = Encoded(MarkedPicture(), "PNG");
-    for (const QByteArray& broken : {png.left(png.size() / 3), QByteArray("%PDF-1.7 broken")}) {
+    const QByteArray dxf = QByteArray::fromStdString(TwoLayers().Text());
+    const std::pair<const char*, QByteArray> broken[] = {
+        {"broken", png.left(png.size() / 3)},
+        {"broken", QByteArray("%PDF-1.7 broken")},
+        {"cut.dxf", dxf.left(dxf.size() / 2)},
+        {"binary.dxf", QByteArray("AutoCAD Binary DXF\r\n\x1a\0", 22)},
+        {"plan.dwg", QByteArray("AC1032\0\0\0\0", 10)},
+        {"empty.dxf", QByteArray::fromStdString(TDxfText().Text())},
+    };
+    for (const auto& [name, bytes] : broken) {
         ui.Errors.clear();
-        ui.OpenNames = {Write("broken", broken)};
+        ui.OpenNames = {Write(name, bytes)};
         EXPECT_FALSE(RunUserAction(LoadUnderlayCommand));
-        ASSERT_EQ(ui.Errors.size(), 1u);
+        ASSERT_EQ(ui.Errors.size(), 1u) << name;
         EXPECT_EQ(Plan().Underlay->Source, source);
         EXPECT_EQ(Plan().UndoStack().count(), steps);
     }
+}
+
+TEST_F(UnderlayCommandsTest, DxfDrawingNeedsNoCalibrationAndShowsOrHidesEachLayer)
+{
+    ui.OpenNames = {Write("этаж.dxf", QByteArray::fromStdString(TwoLayers().Text()))};
+    ASSERT_TRUE(RunUserAction(LoadUnderlayCommand));
+    ASSERT_TRUE(Plan().Underlay.has_value());
+    EXPECT_EQ(UnderlayStepInProgress(), TUnderlayStepKind::None) << "its units calibrate it";
+    EXPECT_TRUE(Plan().Underlay->Locked);
+    // The note runs up from (30, 70) to (30, 30), half opaque over white.
+    EXPECT_LT(qGray(DrawSurface.PixelAt(30, 50)), 200);
+
+    ui.Checks = {std::vector<bool>{true, false}};
+    UnderlayLayersCommand();
+    EXPECT_EQ(Plan().Underlay->HiddenLayers, std::set<std::string>{"NOTES"});
+    EXPECT_EQ(DrawSurface.PixelAt(30, 50), qRgb(255, 255, 255));
+    EXPECT_LT(qGray(DrawSurface.PixelAt(70, 70)), 200) << "the wall line stays";
+    UndoCommand();
+    EXPECT_TRUE(Plan().Underlay->HiddenLayers.empty());
+    EXPECT_LT(qGray(DrawSurface.PixelAt(30, 50)), 200);
+
+    ui.Checks = {std::nullopt}; // cancelled
+    const int steps = Plan().UndoStack().count();
+    UnderlayLayersCommand();
+    EXPECT_EQ(Plan().UndoStack().count(), steps);
+}
+
+TEST_F(UnderlayCommandsTest, ImportedLayersForTheUnderlayOnlyBecomeItInTheImportsStep)
+{
+    ui.OpenNames = {Write("этаж.dxf", QByteArray::fromStdString(TwoLayers().Text()))};
+    ui.OnDxfImport = [](TDxfImportChoice& choice) {
+        EXPECT_EQ(choice.Layers.at(1).Name, "NOTES");
+        choice.Layers.at(1).Role = TLayerRole::UnderlayOnly;
+        return true;
+    };
+    ImportDxfCommand();
+    EXPECT_TRUE(ui.Errors.empty());
+    EXPECT_EQ(Plan().WallList.Size(), 1u) << "A-WALL's line";
+    ASSERT_TRUE(Plan().Underlay.has_value());
+    EXPECT_EQ(Plan().Underlay->HiddenLayers, std::set<std::string>{"A-WALL"});
+    EXPECT_LT(qGray(DrawSurface.PixelAt(30, 50)), 200) << "the note under the plan";
+
+    UndoCommand();
+    EXPECT_FALSE(Plan().Underlay.has_value());
+    EXPECT_EQ(Plan().WallList.Size(), 0u);
+    EXPECT_FALSE(PlanModified());
+}
+
+TEST_F(UnderlayCommandsTest, LayersAreOnlyADxfDrawingsToShowOrHide)
+{
+    LoadPicture();
+    EXPECT_THROW(UnderlayLayersCommand(), rt::InputError);
 }
 
 TEST_F(UnderlayCommandsTest, EscapeGivesUpTheStepAndClicksEditAgain)
