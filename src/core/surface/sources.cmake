@@ -1,3 +1,3 @@
 list(APPEND CORE_SOURCES ${CMAKE_CURRENT_LIST_DIR}/DrawSurface.cpp ${CMAKE_CURRENT_LIST_DIR}/SurfacePrimitives.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/SurfaceWindow.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/SurfaceWindow.cpp ${CMAKE_CURRENT_LIST_DIR}/PixelRun.cpp)
 list(APPEND CORE_SOURCES ${CMAKE_CURRENT_LIST_DIR}/VectorPrimitives.cpp)
