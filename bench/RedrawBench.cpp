@@ -3,6 +3,7 @@
 // also with an A1 PDF page under the plan.
 #include "PlanGenerator.h"
 
+#include "core/underlay/DrawnPdf.h"
 #include "document/PlanPicture.h"
 #include "editor/Editor.h"
 #include "editor/EditorActions.h"
@@ -16,9 +17,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QBuffer>
 #include <QPainter>
-#include <QPdfWriter>
 #include <QRect>
 
 #include <fstream>
@@ -40,20 +39,13 @@ double residentMegabytes()
 const TUnderlaySource& A1Sheet()
 {
     static const TUnderlaySource sheet = [] {
-        QByteArray bytes;
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        QPdfWriter writer(&buffer);
-        writer.setPageSize(QPageSize(QPageSize::A1));
-        writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-        writer.setResolution(72);
-        QPainter p(&writer);
-        p.setPen(QPen(Qt::black, 0.5));
-        for (int x = 0; x < 2384; x += 30)
-            p.drawLine(x, 0, x, 1684);
-        for (int y = 0; y < 1684; y += 24)
-            p.drawLine(0, y, 2384, y);
-        p.end();
+        const QByteArray bytes = DrawnPdf(QPageSize::A1, 1, [](QPainter& p, int) {
+            p.setPen(QPen(Qt::black, 0.5));
+            for (int x = 0; x < 2384; x += 30)
+                p.drawLine(x, 0, x, 1684);
+            for (int y = 0; y < 1684; y += 24)
+                p.drawLine(0, y, 2384, y);
+        });
         return DecodeUnderlaySource(bytes, TUnderlayKind::PdfPage, "a1.pdf", 0);
     }();
     return sheet;
@@ -71,7 +63,8 @@ QRect LoadOffice(int rooms, bool underlay = false)
     const int32_t extent = PutOfficeFloor(Plan(), rooms);
     if (underlay) {
         TUnderlay u = NewUnderlay(A1Sheet());
-        u.ToPlan = QTransform::fromScale(double(extent) / A1Sheet().Size.width(), double(extent) / A1Sheet().Size.width());
+        u.ToPlan =
+            QTransform::fromScale(double(extent) / A1Sheet().Size.width(), double(extent) / A1Sheet().Size.width());
         Plan().Underlay = u;
     }
     const QRect window(std::max(0, extent / 2 - WindowWidth / 2), std::max(0, extent / 2 - WindowHeight / 2),
@@ -171,8 +164,18 @@ BENCHMARK(MemoryAfterLoading)
     ->Args({1225, 1})
     ->Iterations(2)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK(FullVisibleRedraw)->Args({40, 0})->Args({196, 0})->Args({1225, 0})->Args({1225, 1})->Unit(benchmark::kMillisecond);
-BENCHMARK(DragStepOfWall)->Args({40, 0})->Args({196, 0})->Args({1225, 0})->Args({1225, 1})->Unit(benchmark::kMillisecond);
+BENCHMARK(FullVisibleRedraw)
+    ->Args({40, 0})
+    ->Args({196, 0})
+    ->Args({1225, 0})
+    ->Args({1225, 1})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(DragStepOfWall)
+    ->Args({40, 0})
+    ->Args({196, 0})
+    ->Args({1225, 0})
+    ->Args({1225, 1})
+    ->Unit(benchmark::kMillisecond);
 // On 1,225 rooms the emission alone (every wave point asks every element for its obstacle) takes
 // minutes, so the tick is measured on the two smaller floors.
 BENCHMARK(WaveTick)->Arg(40)->Arg(196)->Unit(benchmark::kMillisecond);

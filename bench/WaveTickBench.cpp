@@ -55,27 +55,17 @@ void FirstEmission(benchmark::State& state)
     }
 }
 
-// One tick as the display runs it, with the plain scan for every query instead of the index.
-void PlainTick(int32_t& counter, const TPlanLists& plan)
-{
-    const TWaveQuery query = PlanWaveQuery(plan);
-    DrawSurface.RestoreFromBack();
-    WaveList.StepAll(2, query);
-    DrawSurface.Present();
-    if (++counter > 100) {
-        counter = 0;
-        EmitWaves(plan, query);
-    }
-}
-
 // An iteration is one whole cycle of 101 ticks; "tick" is the CPU time of the mean tick.
 void TickOverCycles(benchmark::State& state)
 {
     const TFloor floor(static_cast<int>(state.range(0)));
     const bool indexed = state.range(1) == Indexed;
     TWaveAnimation animation;
+    const TWaveQuery plain = PlanWaveQuery(floor.Plan);
     int32_t counter = 10000;
-    const auto tick = [&] { indexed ? void(animation.Tick(counter, floor.Plan)) : PlainTick(counter, floor.Plan); };
+    const auto tick = [&] {
+        indexed ? void(animation.Tick(counter, floor.Plan)) : ReferenceTick(counter, floor.Plan, plain);
+    };
     for (int i = 0; i < 3 * CycleTicks; ++i) // several generations of waves in flight
         tick();
     for (auto _ : state)

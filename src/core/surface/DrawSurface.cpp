@@ -1,8 +1,10 @@
 #include "surface/DrawSurface.h"
 
 #include "platform/Checked.h"
+#include "surface/SurfaceBitmap.h"
 
 #include <QPainter>
+#include <QRegion>
 
 #include <algorithm>
 
@@ -91,24 +93,30 @@ void TDrawSurface::afterGrowth()
     limit_ = QRect();
     if (FollowsExtent)
         Window = QRect(0, 0, PixelWidth, PixelHeight);
+    ValidRect = {MinX, MinY, PixelWidth, PixelHeight};
     resizeBitmaps();
     if (View)
         View->SetPaintSize(PixelWidth, PixelHeight);
-    ValidRect = {MinX, MinY, PixelWidth, PixelHeight};
     DrawBackground(GridColour);
 }
 
+// The background drawn next clears the valid pixels of both bitmaps, so only the rest is made
+// white here: on the largest floors each fill of a whole bitmap costs a noticeable part of a load.
 void TDrawSurface::resizeBitmaps()
 {
     if (!Alive())
         return;
     ++Revision;
     if (FrontBitmap.size() != Window.size()) {
-        FrontBitmap = QImage(Window.size(), QImage::Format_RGB32);
-        BackBitmap = QImage(Window.size(), QImage::Format_RGB32);
+        FrontBitmap = NewSurfaceBitmap(Window.size());
+        BackBitmap = NewSurfaceBitmap(Window.size());
     }
-    FrontBitmap.fill(Qt::white);
-    BackBitmap.fill(Qt::white);
+    const QRegion rest = QRegion(FrontBitmap.rect()).subtracted(QRegion(validPixels()));
+    for (QImage* image : {&FrontBitmap, &BackBitmap}) {
+        QPainter p(image);
+        for (const QRect& part : rest)
+            p.fillRect(part, Qt::white);
+    }
 }
 
 QRect TDrawSurface::drawable() const

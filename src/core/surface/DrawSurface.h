@@ -143,6 +143,7 @@ struct TDrawSurface {
     void SetCanvasPen(int width) { penWidth_ = width; }
 
 private:
+    friend class TPixelRun;
     int penWidth_ = 1; // canvas state: DrawGripMark leaves it at 4
     QRect limit_;
     TDrawRecorder* recorder_ = nullptr;

@@ -1,5 +1,6 @@
 // The window of the extent that the surface's bitmaps hold, and how it moves.
 #include "surface/DrawSurface.h"
+#include "surface/SurfaceBitmap.h"
 
 #include <QPainter>
 #include <QRegion>
@@ -9,7 +10,7 @@ namespace {
 // A bitmap for the window `to` holding what `from` (the window `at`) shows of it; white elsewhere.
 QImage carried(const QImage& from, const QRect& at, const QRect& to)
 {
-    QImage image(to.size(), QImage::Format_RGB32);
+    QImage image = NewSurfaceBitmap(to.size());
     image.fill(Qt::white);
     const QRect shared = at.intersected(to);
     if (!from.isNull() && !shared.isEmpty()) {

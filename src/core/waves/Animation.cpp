@@ -60,3 +60,14 @@ TWaveQuery TWaveAnimation::Query(const TPlanLists& plan)
     }
     return obstacles_->Bound();
 }
+
+void ReferenceTick(int32_t& tickCounter, const TPlanLists& plan, const TWaveQuery& query)
+{
+    DrawSurface.RestoreFromBack();
+    WaveList.StepAll(2, query);
+    DrawSurface.Present();
+    if (++tickCounter > 100) {
+        tickCounter = 0;
+        EmitWaves(plan, query);
+    }
+}

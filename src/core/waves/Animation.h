@@ -41,3 +41,7 @@ private:
     bool owed_ = false;
     std::optional<TEmission> emission_;
 };
+
+// The reference the display's ticks are checked and measured against: the same tick with the
+// query given (the plain scan), and every emission built whole in one tick.
+void ReferenceTick(int32_t& tickCounter, const TPlanLists& plan, const TWaveQuery& query);

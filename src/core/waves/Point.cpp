@@ -2,6 +2,7 @@
 
 #include "platform/Checked.h"
 #include "surface/DrawSurface.h"
+#include "surface/PixelRun.h"
 
 #include <cmath>
 
@@ -62,6 +63,12 @@ bool TPoint1::reachedMaxDistance() const
 
 bool TPoint1::Step(uint8_t s, const TWaveQuery& query)
 {
+    TPixelRun pixels(DrawSurface);
+    return Step(s, query, pixels);
+}
+
+bool TPoint1::Step(uint8_t s, const TWaveQuery& query, TPixelRun& pixels)
+{
     if (IsDead())
         return false;
     if (QueryPending) {
@@ -76,7 +83,7 @@ bool TPoint1::Step(uint8_t s, const TWaveQuery& query)
         ++Reflections;
         Reflect(query);
     }
-    DrawSurface.DrawPixel(rt::roundEven(X), rt::roundEven(Y), Colour);
+    pixels.DrawPixel(rt::roundEven(X), rt::roundEven(Y), Colour);
     return true;
 }
 

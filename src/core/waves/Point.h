@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <functional>
 
+class TPixelRun;
+
 // What a point asks of the plan at its start and after each reflection: the nearest edge the ray
 // from (px, py) along (dx, dy) crosses, its distance and its end points ordered by coordinate sum.
 // Without a crossing: false, distance 0 and zero end points.
@@ -27,7 +29,8 @@ struct TPoint1 {
                const TWaveQuery& query);
     void SetDirection(double dx, double dy);
     // Moves by s and draws the point; false (and nothing moves) when the point is dead.
-    bool Step(uint8_t s, const TWaveQuery& query);
+    bool Step(uint8_t s, const TWaveQuery& query, TPixelRun& pixels);
+    bool Step(uint8_t s, const TWaveQuery& query); // drawn on the surface on its own
     bool IsDead() const;
     void Reflect(const TWaveQuery& query);
 

@@ -76,13 +76,13 @@ void TWave1::InitLine(TPlanPoint p1, TPlanPoint p2, double dx, double dy, int32_
     } while (!(d < 1));
 }
 
-void TWave1::Step(uint8_t s, const TWaveQuery& query)
+void TWave1::Step(uint8_t s, const TWaveQuery& query, TPixelRun& pixels)
 {
     if (Points.empty())
         return;
     Dead = true;
     std::erase_if(Points, [&](TPoint1& point) {
-        const bool alive = point.Step(s, query);
+        const bool alive = point.Step(s, query, pixels);
         if (alive)
             Dead = false;
         return !alive;

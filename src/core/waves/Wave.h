@@ -18,5 +18,5 @@ struct TWave1 {
     void InitLine(TPlanPoint p1, TPlanPoint p2, double dx, double dy, int32_t maxDistance, uint8_t maxReflections,
                   int32_t colour, const TWaveQuery& query);
     // Steps every point; dead points are removed. Dead when no point survived.
-    void Step(uint8_t s, const TWaveQuery& query);
+    void Step(uint8_t s, const TWaveQuery& query, TPixelRun& pixels);
 };

@@ -1,6 +1,7 @@
 #include "waves/Waves.h"
 
 #include "platform/Checked.h"
+#include "surface/PixelRun.h"
 
 #include <cmath>
 
@@ -26,8 +27,9 @@ void TWaveList::AddLineWave(TPlanPoint c, int32_t halfLength, TPlanPoint t, int3
 
 void TWaveList::StepAll(uint8_t s, const TWaveQuery& query)
 {
+    TPixelRun pixels(DrawSurface);
     for (TWave1& wave : Waves)
-        wave.Step(s, query);
+        wave.Step(s, query, pixels);
     RemoveDead();
 }
 

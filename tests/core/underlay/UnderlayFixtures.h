@@ -1,11 +1,12 @@
 #pragma once
 // Source files made here: a picture with a light grid and two red marks at known pixels, and a
 // PDF of three pages whose marks lie elsewhere on each page.
+#include "core/underlay/DrawnPdf.h"
+
 #include <QBuffer>
 #include <QByteArray>
 #include <QImage>
 #include <QPainter>
-#include <QPdfWriter>
 #include <QPointF>
 
 #include <array>
@@ -53,21 +54,8 @@ inline QByteArray Encoded(const QImage& image, const char* format)
 // Three A4 pages, drawn in points.
 inline QByteArray MarkedPdf()
 {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QPdfWriter writer(&buffer);
-    writer.setPageSize(QPageSize(QPageSize::A4));
-    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-    writer.setResolution(72);
-    QPainter p(&writer);
-    for (std::size_t page = 0; page < PdfMarks.size(); ++page) {
-        if (page > 0)
-            writer.newPage();
-        DrawMarks(p, PdfMarks[page], 4);
-    }
-    p.end();
-    return bytes;
+    return DrawnPdf(QPageSize::A4, static_cast<int>(PdfMarks.size()),
+                    [](QPainter& p, int page) { DrawMarks(p, PdfMarks[static_cast<std::size_t>(page)], 4); });
 }
 
 // The centres of the red marks found in a picture, left one first (or upper one when level).

@@ -97,15 +97,7 @@ protected:
     std::vector<TSnapshot> PlainRun()
     {
         const TWaveQuery query = PlanWaveQuery(plan);
-        return Run([&](int32_t& counter) {
-            DrawSurface.RestoreFromBack();
-            WaveList.StepAll(2, query);
-            DrawSurface.Present();
-            if (++counter > 100) {
-                counter = 0;
-                EmitWaves(plan, query);
-            }
-        });
+        return Run([&](int32_t& counter) { ReferenceTick(counter, plan, query); });
     }
 
     TPlanDocument plan;
