@@ -8,6 +8,7 @@ list(APPEND CORE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/ReportFigures.cpp
   ${CMAKE_CURRENT_LIST_DIR}/NetworkPicture.cpp
   ${CMAKE_CURRENT_LIST_DIR}/FastSplitting.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/EndPoints.cpp
   ${CMAKE_CURRENT_LIST_DIR}/FastNetwork.cpp
   ${CMAKE_CURRENT_LIST_DIR}/AnalysisEngine.cpp
 )
