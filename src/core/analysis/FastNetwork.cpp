@@ -120,6 +120,19 @@ void TFastNetwork::RemoveEnd(int32_t entry)
         prev_[U(after)] = before;
 }
 
+int32_t TFastNetwork::PointNumber(TPlanPoint p) const
+{
+    for (int c = 0; c < 2; ++c)
+        if (cachedNumber_[c] != NoPoint && cachedPoint_[c] == p)
+            return cachedNumber_[c];
+    const int32_t number = points_.Find(p);
+    cachedPoint_[1] = cachedPoint_[0];
+    cachedNumber_[1] = cachedNumber_[0];
+    cachedPoint_[0] = p;
+    cachedNumber_[0] = number;
+    return number;
+}
+
 bool TFastNetwork::OtherEndAt(int32_t point, int32_t slot) const
 {
     if (point < 0)
@@ -149,7 +162,7 @@ void TFastNetwork::Forget(int32_t slot)
 void TFastNetwork::SetEnd(int32_t i, int end, TPlanPoint p)
 {
     const int32_t slot = SlotAt(i), entry = slot * 2 + end - 1;
-    const int32_t point = points_.Find(p);
+    const int32_t point = PointNumber(p);
     if (point < 0)
         qFatal("TFastNetwork: an end moved to (%d, %d), which is no end of the network", p.X, p.Y);
     const int32_t old = pointOf_[U(entry)], other = pointOf_[U(entry ^ 1)];
@@ -213,7 +226,7 @@ void TFastNetwork::Settled(int32_t i, reduction::TPass pass)
 
 int32_t TFastNetwork::EndCount(TPlanPoint p) const
 {
-    const int32_t point = points_.Find(p);
+    const int32_t point = PointNumber(p);
     if (point < 0)
         return 0;
     // An element with both ends at p has two entries here and counts once.
@@ -229,7 +242,7 @@ bool TFastNetwork::EndShared(int32_t i, TPlanPoint q) const
     const int32_t slot = SlotAt(i);
     const TElRecord& r = records_[U(slot)];
     // Asked about the element's own ends, whose numbers are at hand.
-    const int32_t point = r.P1() == q ? pointOf_[U(slot * 2)] : r.P2() == q ? pointOf_[U(slot * 2 + 1)] : points_.Find(q);
+    const int32_t point = r.P1() == q ? pointOf_[U(slot * 2)] : r.P2() == q ? pointOf_[U(slot * 2 + 1)] : PointNumber(q);
     return OtherEndAt(point, slot);
 }
 

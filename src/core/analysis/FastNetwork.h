@@ -58,6 +58,8 @@ private:
     // Each end of each element is one entry, slot · 2 + (end − 1), listed at its point.
     void AddEnd(int32_t entry, int32_t point);
     void RemoveEnd(int32_t entry);
+    // The number of p, or -1; the steps ask about the joint they try several times in a row.
+    int32_t PointNumber(TPlanPoint p) const;
     // Some entry at the point belongs to an element other than slot.
     bool OtherEndAt(int32_t point, int32_t slot) const;
     // The slots other than `slot` with an end at one of its end points, each once.
@@ -87,6 +89,9 @@ private:
     static constexpr int CachedSlots = 4;
     mutable int32_t cachedIndex_[CachedSlots] = {-1, -1, -1, -1}, cachedSlot_[CachedSlots] = {};
     mutable int cacheNext_ = 0;
+    mutable TPlanPoint cachedPoint_[2];
+    mutable int32_t cachedNumber_[2] = {NoPoint, NoPoint}; // NoPoint: nothing remembered
+    static constexpr int32_t NoPoint = -2;
     void Remember(int32_t index, int32_t slot) const;
 };
 
