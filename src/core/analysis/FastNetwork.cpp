@@ -183,7 +183,10 @@ void TFastNetwork::Delete(int32_t i)
     for (std::size_t k = U(slot) + 1; k < counts_.size(); k += k & (~k + 1))
         --counts_[k];
     --live_;
-    std::ranges::fill(cachedIndex_, -1);
+    // The remembered indices behind the deleted slot move up by one.
+    for (int c = 0; c < CachedSlots; ++c)
+        if (cachedIndex_[c] >= 0 && cachedSlot_[c] >= slot)
+            cachedIndex_[c] = cachedSlot_[c] == slot ? -1 : cachedIndex_[c] - 1;
     ++changes_;
     if (skipQuiet_) {
         Forget(slot);
