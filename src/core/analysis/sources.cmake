@@ -19,3 +19,14 @@ list(APPEND CORE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/TargetWorkers.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Report.cpp
 )
+# The transformation runs once per target over the whole network: its inner loop is worth the
+# optimiser's full effort, whatever the rest of the build uses.
+if(CMAKE_BUILD_TYPE MATCHES "Rel")
+  set_source_files_properties(
+    ${CMAKE_CURRENT_LIST_DIR}/FastNetwork.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/EndPoints.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/SeriesParallelSteps.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Geometry.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Contours.cpp
+    PROPERTIES COMPILE_OPTIONS -O2)
+endif()
