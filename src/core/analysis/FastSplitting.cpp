@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <optional>
 #include <set>
 #include <utility>
 #include <vector>
@@ -56,9 +57,25 @@ public:
         cells_.resize(static_cast<std::size_t>(columns_) * static_cast<std::size_t>(rows_));
     }
 
+    // Files e in the cells of b. Boxes only shrink as elements are cut, so mostly e is filed
+    // there already.
     void File(int32_t e, const TBox& b)
     {
-        ForCells(b, [e](std::vector<int32_t>& cell) { cell.push_back(e); });
+        if (cells_.empty())
+            return;
+        const TBox range{Column(b.X1), Row(b.Y1), Column(b.X2), Row(b.Y2)};
+        if (static_cast<std::size_t>(e) >= filed_.size())
+            filed_.resize(static_cast<std::size_t>(e) + 1, TBox{0, 0, -1, -1});
+        TBox& filed = filed_[static_cast<std::size_t>(e)];
+        if (range.X1 >= filed.X1 && range.X2 <= filed.X2 && range.Y1 >= filed.Y1 && range.Y2 <= filed.Y2)
+            return;
+        for (int32_t r = range.Y1; r <= range.Y2; ++r)
+            for (int32_t c = range.X1; c <= range.X2; ++c)
+                if (!filed.Contains({c, r}))
+                    cells_[static_cast<std::size_t>(r) * static_cast<std::size_t>(columns_) + static_cast<std::size_t>(c)]
+                        .push_back(e);
+        // Still filed in the old cells too; the new range is the one to compare with.
+        filed = range;
     }
 
     // Calls near(e) once for every element filed in a cell the box covers.
@@ -99,8 +116,49 @@ private:
 
     int32_t x0_ = 0, y0_ = 0, columns_ = 0, rows_ = 0;
     std::vector<std::vector<int32_t>> cells_;
+    std::vector<TBox> filed_; // per element: the cell range it was last filed in
     std::vector<uint32_t> seen_;
     uint32_t stamp_ = 0;
+};
+
+// A set of ordered pairs (i, j) taken out in their order: a sorted row of j for each i, and the
+// rows that hold any. A changed element brings back its pairs with every element near it, most of
+// them still there, so a lookup in a short row beats a tree node per pair.
+class TPendingPairs {
+public:
+    void Insert(int32_t i, int32_t j)
+    {
+        if (static_cast<std::size_t>(i) >= rows_.size())
+            rows_.resize(static_cast<std::size_t>(i) + 1);
+        std::vector<int32_t>& row = rows_[static_cast<std::size_t>(i)];
+        const auto at = std::ranges::lower_bound(row, j);
+        if (at != row.end() && *at == j)
+            return;
+        if (row.empty())
+            filled_.insert(i);
+        row.insert(at, j);
+    }
+
+    // Takes out the first pair from `from` on, if any.
+    std::optional<std::pair<int32_t, int32_t>> TakeFrom(std::pair<int32_t, int32_t> from)
+    {
+        for (auto i = filled_.lower_bound(from.first); i != filled_.end(); ++i) {
+            std::vector<int32_t>& row = rows_[static_cast<std::size_t>(*i)];
+            const auto at = *i == from.first ? std::ranges::lower_bound(row, from.second) : row.begin();
+            if (at == row.end())
+                continue;
+            const std::pair<int32_t, int32_t> pair{*i, *at};
+            row.erase(at);
+            if (row.empty())
+                filled_.erase(i);
+            return pair;
+        }
+        return std::nullopt;
+    }
+
+private:
+    std::vector<std::vector<int32_t>> rows_;
+    std::set<int32_t> filled_;
 };
 
 // The ordered pairs that may still change something, scanned in the order of the plain stage.
@@ -118,7 +176,7 @@ public:
         for (int32_t i = 0; i <= s_.ElementHigh(); ++i)
             grid_.ForNear(reach_[i], [&](int32_t j) {
                 if (i != j && mayAct_(s_.Elements[i], reach_[i], s_.Elements[j], reach_[j]))
-                    pending_.insert({i, j});
+                    pending_.Insert(i, j);
             });
     }
 
@@ -126,11 +184,10 @@ public:
     {
         std::pair<int32_t, int32_t> from{0, 0};
         for (;;) {
-            const auto next = pending_.lower_bound(from);
-            if (next == pending_.end())
+            const auto next = pending_.TakeFrom(from);
+            if (!next)
                 return; // a scan without a split: the plain stage stops here
             const auto [i, j] = *next;
-            pending_.erase(next);
             const TElRecord before_i = s_.Elements[i], before_j = s_.Elements[j];
             const int32_t high = s_.ElementHigh();
             const bool split = step_(s_, i, j);
@@ -161,9 +218,9 @@ private:
                 return;
             const TElRecord& rx = s_.Elements[x];
             if (mayAct_(re, reach_[e], rx, reach_[x]))
-                pending_.insert({e, x});
+                pending_.Insert(e, x);
             if (mayAct_(rx, reach_[x], re, reach_[e]))
-                pending_.insert({x, e});
+                pending_.Insert(x, e);
         });
     }
 
@@ -181,7 +238,7 @@ private:
     MayAct mayAct_;
     std::vector<TBox> reach_;
     TBoxGrid grid_;
-    std::set<std::pair<int32_t, int32_t>> pending_;
+    TPendingPairs pending_;
 };
 
 template <class PairStep, class MayAct>
