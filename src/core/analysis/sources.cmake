@@ -19,9 +19,9 @@ list(APPEND CORE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/TargetWorkers.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Report.cpp
 )
-# The transformation runs once per target over the whole network: its inner loop is worth the
-# optimiser's full effort, whatever the rest of the build uses.
-if(CMAKE_BUILD_TYPE MATCHES "Rel")
+# The transformation runs once per target over the whole network: its inner loop is worth more
+# than the -O1 the rest of RelWithDebInfo builds take.
+if(CMAKE_BUILD_TYPE STREQUAL "RelWithDebInfo")
   set_source_files_properties(
     ${CMAKE_CURRENT_LIST_DIR}/FastNetwork.cpp
     ${CMAKE_CURRENT_LIST_DIR}/EndPoints.cpp
