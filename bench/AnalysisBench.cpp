@@ -36,9 +36,9 @@ void Plain(benchmark::State& state) { Analyse(state, TAnalysisEngine::Plain); }
 void Indexed(benchmark::State& state) { Analyse(state, TAnalysisEngine::Indexed); }
 void Fast(benchmark::State& state) { Analyse(state, TAnalysisEngine::Fast); }
 
-// A dense grid of n by n crossing walls with a target in one cell: refused by one of the limits
-// (140 is the largest whose network, 39,480 pieces, passes). The time is how long the user waits
-// for the refusal.
+// A dense grid of n by n crossing walls with a target in one cell: analysed up to 140 walls each
+// way (39,480 pieces), refused by the network limit beyond. The time is how long the user waits
+// for the figures or the refusal.
 void CrossingGrid(benchmark::State& state)
 {
     TPlan p;
