@@ -61,9 +61,10 @@ private:
 
 // The analysis takes time and memory that grow faster than the plan: a few hundred crossing
 // walls split into tens of thousands of pieces. Beyond these limits a run is refused, so that no
-// plan holds the program for long. An office floor needs about 24 pieces a room; its scans, one
-// transformation per room, grow as the square of its rooms (5.6 million at 220 rooms).
-inline constexpr int32_t MaxNetworkElements = 32000;
+// plan holds the program for long. An office floor needs about 24 pieces a room, and about 28
+// while its touching elements are split (34,000 at 1,225 rooms); its scans, one transformation
+// per room, grow as the square of its rooms (5.6 million at 220 rooms).
+inline constexpr int32_t MaxNetworkElements = 40000;
 // Pairs of imported elements near enough to touch or cross, each a test of the splitting.
 inline constexpr int64_t MaxNearPairs = 100'000;
 // Scans of one element in the series-parallel transformation, over all targets of a run, counted

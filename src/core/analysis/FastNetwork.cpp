@@ -3,12 +3,13 @@
 #include "analysis/ReductionPasses.h"
 #include "platform/Checked.h"
 
+#include <QtGlobal>
+
 #include <algorithm>
 #include <bit>
+#include <optional>
 
 namespace {
-
-uint64_t Key(TPlanPoint p) { return static_cast<uint64_t>(static_cast<uint32_t>(p.X)) << 32 | static_cast<uint32_t>(p.Y); }
 
 std::size_t U(int32_t v) { return static_cast<std::size_t>(v); }
 
@@ -37,19 +38,20 @@ int32_t TFastNetwork::TSlotBits::Next(int32_t slot) const
     return static_cast<int32_t>(w * 64 + static_cast<std::size_t>(std::countr_zero(bits)));
 }
 
-TFastNetwork::TFastNetwork(TAnalys& s, bool skipQuiet)
-    : s_(s), skipQuiet_(skipQuiet), records_(s.Elements.begin(), s.Elements.end()),
-      live_(static_cast<int32_t>(records_.size())), counts_(records_.size() + 1, 1), dangling_(records_.size()),
-      unsettledReduce_(records_.size()), unsettledBypass_(records_.size())
+TFastNetwork::TFastNetwork(TAnalys& s, bool skipQuiet, const TEndPoints& points)
+    : s_(s), skipQuiet_(skipQuiet), points_(points), records_(s.Elements.begin(), s.Elements.end()),
+      live_(static_cast<int32_t>(records_.size())), counts_(records_.size() + 1, 1),
+      pointOf_(records_.size() * 2, -1), next_(records_.size() * 2, -1), prev_(records_.size() * 2, -1),
+      first_(U(points.Count()), -1), dangling_(records_.size()), unsettledReduce_(records_.size()),
+      unsettledBypass_(records_.size())
 {
     counts_[0] = 0;
     for (std::size_t i = 1; i < counts_.size(); ++i)
         if (const std::size_t j = i + (i & (~i + 1)); j < counts_.size())
             counts_[j] += counts_[i];
-    ends_.reserve(records_.size() * 2);
     for (int32_t slot = 0; slot < live_; ++slot) {
-        AddEnd(slot, 1);
-        AddEnd(slot, 2);
+        AddEnd(slot * 2, points.Of(slot, 1));
+        AddEnd(slot * 2 + 1, points.Of(slot, 2));
     }
     if (!skipQuiet_)
         return;
@@ -64,14 +66,19 @@ int32_t TFastNetwork::SlotAt(int32_t index) const
 {
     if (!Valid(index))
         throw rt::RangeError();
-    for (int c = 0; c < 2; ++c)
+    for (int c = 0; c < CachedSlots; ++c)
         if (cachedIndex_[c] == index)
             return cachedSlot_[c];
     const int32_t slot = FindSlot(index);
+    Remember(index, slot);
+    return slot;
+}
+
+void TFastNetwork::Remember(int32_t index, int32_t slot) const
+{
     cachedIndex_[cacheNext_] = index;
     cachedSlot_[cacheNext_] = slot;
-    cacheNext_ ^= 1;
-    return slot;
+    cacheNext_ = (cacheNext_ + 1) % CachedSlots;
 }
 
 int32_t TFastNetwork::FindSlot(int32_t index) const
@@ -95,31 +102,54 @@ int32_t TFastNetwork::IndexOf(int32_t slot) const
     return before;
 }
 
-const TFastNetwork::TEntries* TFastNetwork::EntriesAt(TPlanPoint p) const
+void TFastNetwork::AddEnd(int32_t entry, int32_t point)
 {
-    const auto it = ends_.find(Key(p));
-    return it == ends_.end() ? nullptr : &it->second;
+    pointOf_[U(entry)] = point;
+    prev_[U(entry)] = -1;
+    next_[U(entry)] = first_[U(point)];
+    if (first_[U(point)] >= 0)
+        prev_[U(first_[U(point)])] = entry;
+    first_[U(point)] = entry;
 }
 
-void TFastNetwork::AddEnd(int32_t slot, int end)
+void TFastNetwork::RemoveEnd(int32_t entry)
 {
-    ends_[Key(records_[U(slot)].End(end))].push_back(slot * 2 + end - 1);
+    const int32_t before = prev_[U(entry)], after = next_[U(entry)];
+    (before >= 0 ? next_[U(before)] : first_[U(pointOf_[U(entry)])]) = after;
+    if (after >= 0)
+        prev_[U(after)] = before;
 }
 
-void TFastNetwork::RemoveEnd(int32_t slot, int end)
+int32_t TFastNetwork::PointNumber(TPlanPoint p) const
 {
-    TEntries& entries = ends_[Key(records_[U(slot)].End(end))];
-    entries.erase(std::find(entries.begin(), entries.end(), slot * 2 + end - 1));
+    for (int c = 0; c < 2; ++c)
+        if (cachedNumber_[c] != NoPoint && cachedPoint_[c] == p)
+            return cachedNumber_[c];
+    const int32_t number = points_.Find(p);
+    cachedPoint_[1] = cachedPoint_[0];
+    cachedNumber_[1] = cachedNumber_[0];
+    cachedPoint_[0] = p;
+    cachedNumber_[0] = number;
+    return number;
 }
 
-void TFastNetwork::Touch(TPlanPoint p)
+bool TFastNetwork::OtherEndAt(int32_t point, int32_t slot) const
 {
-    if (const TEntries* entries = EntriesAt(p))
-        for (const int32_t e : *entries) {
-            dangling_.Set(e / 2, Dangling(e / 2));
-            unsettledReduce_.Set(e / 2, true);
-            unsettledBypass_.Set(e / 2, true);
-        }
+    if (point < 0)
+        return false;
+    for (int32_t e = first_[U(point)]; e >= 0; e = next_[U(e)])
+        if (e / 2 != slot)
+            return true;
+    return false;
+}
+
+void TFastNetwork::Touch(int32_t point)
+{
+    for (int32_t e = first_[U(point)]; e >= 0; e = next_[U(e)]) {
+        dangling_.Set(e / 2, Dangling(e / 2));
+        unsettledReduce_.Set(e / 2, true);
+        unsettledBypass_.Set(e / 2, true);
+    }
 }
 
 void TFastNetwork::Forget(int32_t slot)
@@ -131,31 +161,37 @@ void TFastNetwork::Forget(int32_t slot)
 
 void TFastNetwork::SetEnd(int32_t i, int end, TPlanPoint p)
 {
-    const int32_t slot = SlotAt(i);
-    const TPlanPoint old = records_[U(slot)].End(end), other = records_[U(slot)].OtherEnd(end);
-    RemoveEnd(slot, end);
+    const int32_t slot = SlotAt(i), entry = slot * 2 + end - 1;
+    const int32_t point = PointNumber(p);
+    if (point < 0)
+        qFatal("TFastNetwork: an end moved to (%d, %d), which is no end of the network", p.X, p.Y);
+    const int32_t old = pointOf_[U(entry)], other = pointOf_[U(entry ^ 1)];
+    RemoveEnd(entry);
     records_[U(slot)].SetEnd(end, p);
-    AddEnd(slot, end);
+    AddEnd(entry, point);
     ++changes_;
     if (skipQuiet_)
-        for (const TPlanPoint q : {old, other, p})
+        for (const int32_t q : {old, other, point})
             Touch(q);
 }
 
 void TFastNetwork::Delete(int32_t i)
 {
     const int32_t slot = SlotAt(i);
-    RemoveEnd(slot, 1);
-    RemoveEnd(slot, 2);
+    RemoveEnd(slot * 2);
+    RemoveEnd(slot * 2 + 1);
     for (std::size_t k = U(slot) + 1; k < counts_.size(); k += k & (~k + 1))
         --counts_[k];
     --live_;
-    cachedIndex_[0] = cachedIndex_[1] = -1;
+    // The remembered indices behind the deleted slot move up by one.
+    for (int c = 0; c < CachedSlots; ++c)
+        if (cachedIndex_[c] >= 0 && cachedSlot_[c] >= slot)
+            cachedIndex_[c] = cachedSlot_[c] == slot ? -1 : cachedIndex_[c] - 1;
     ++changes_;
     if (skipQuiet_) {
         Forget(slot);
-        Touch(records_[U(slot)].P1());
-        Touch(records_[U(slot)].P2());
+        Touch(pointOf_[U(slot * 2)]);
+        Touch(pointOf_[U(slot * 2 + 1)]);
     }
 }
 
@@ -193,13 +229,13 @@ void TFastNetwork::Settled(int32_t i, reduction::TPass pass)
 
 int32_t TFastNetwork::EndCount(TPlanPoint p) const
 {
-    const TEntries* entries = EntriesAt(p);
-    if (!entries)
+    const int32_t point = PointNumber(p);
+    if (point < 0)
         return 0;
     // An element with both ends at p has two entries here and counts once.
     int32_t count = 0;
-    for (const int32_t e : *entries)
-        if (e % 2 == 0 || records_[U(e / 2)].P1() != p)
+    for (int32_t e = first_[U(point)]; e >= 0; e = next_[U(e)])
+        if (e % 2 == 0 || pointOf_[U(e - 1)] != point)
             ++count;
     return count;
 }
@@ -207,30 +243,24 @@ int32_t TFastNetwork::EndCount(TPlanPoint p) const
 bool TFastNetwork::EndShared(int32_t i, TPlanPoint q) const
 {
     const int32_t slot = SlotAt(i);
-    const TEntries* entries = EntriesAt(q);
-    return entries && std::ranges::any_of(*entries, [slot](int32_t e) { return e / 2 != slot; });
+    const TElRecord& r = records_[U(slot)];
+    // Asked about the element's own ends, whose numbers are at hand.
+    const int32_t point = r.P1() == q ? pointOf_[U(slot * 2)] : r.P2() == q ? pointOf_[U(slot * 2 + 1)] : PointNumber(q);
+    return OtherEndAt(point, slot);
 }
 
 bool TFastNetwork::Dangling(int32_t slot) const
 {
-    const TElRecord& r = records_[U(slot)];
-    for (const TPlanPoint q : {r.P1(), r.P2()}) {
-        const TEntries* entries = EntriesAt(q);
-        if (!entries || std::ranges::none_of(*entries, [slot](int32_t e) { return e / 2 != slot; }))
-            return true;
-    }
-    return false;
+    return !OtherEndAt(pointOf_[U(slot * 2)], slot) || !OtherEndAt(pointOf_[U(slot * 2 + 1)], slot);
 }
 
 void TFastNetwork::PartnersOf(int32_t slot, std::vector<int32_t>& out) const
 {
     out.clear();
-    const TElRecord& r = records_[U(slot)];
-    for (const TPlanPoint p : {r.P1(), r.P2()})
-        if (const TEntries* entries = EntriesAt(p))
-            for (const int32_t e : *entries)
-                if (e / 2 != slot && std::ranges::find(out, e / 2) == out.end())
-                    out.push_back(e / 2);
+    for (const int32_t point : {pointOf_[U(slot * 2)], pointOf_[U(slot * 2 + 1)]})
+        for (int32_t e = first_[U(point)]; e >= 0; e = next_[U(e)])
+            if (e / 2 != slot && std::ranges::find(out, e / 2) == out.end())
+                out.push_back(e / 2);
 }
 
 uint8_t TFastNetwork::NeighbourCount(int32_t i) const
@@ -246,12 +276,20 @@ int32_t TFastNetwork::NextPartner(int32_t i, int32_t k) const
 {
     if (!Valid(i) || k > High())
         return High() + 1;
-    PartnersOf(SlotAt(i), partners_);
-    int32_t best = High() + 1;
-    for (const int32_t p : partners_)
-        if (const int32_t index = IndexOf(p); index >= k && index < best)
-            best = index;
-    return best;
+    if (partnersOf_ != i || partnersAt_ != changes_) {
+        PartnersOf(SlotAt(i), partnerSlots_);
+        partners_.clear();
+        for (const int32_t p : partnerSlots_)
+            partners_.emplace_back(IndexOf(p), p);
+        std::ranges::sort(partners_);
+        partnersOf_ = i;
+        partnersAt_ = changes_;
+    }
+    const auto it = std::ranges::lower_bound(partners_, std::pair{k, INT32_MIN});
+    if (it == partners_.end())
+        return High() + 1;
+    Remember(it->first, it->second);
+    return it->first;
 }
 
 void TFastNetwork::CopyTo(TElDb& out) const
@@ -261,9 +299,12 @@ void TFastNetwork::CopyTo(TElDb& out) const
         out.Append(records_[U(SlotAt(i))]);
 }
 
-void SeriesParallelFast(TAnalys& s, TPlanPoint t, bool skipQuiet)
+void SeriesParallelFast(TAnalys& s, TPlanPoint t, bool skipQuiet, const TEndPoints* points)
 {
-    TFastNetwork n(s, skipQuiet);
+    std::optional<TEndPoints> own;
+    if (!points)
+        points = &own.emplace(s.Elements);
+    TFastNetwork n(s, skipQuiet, *points);
     try {
         reduction::SeriesParallel(n, t, false);
     } catch (...) {

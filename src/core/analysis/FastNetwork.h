@@ -1,20 +1,22 @@
 #pragma once
 // A network of ReductionSteps.h for the series-parallel transformation without drawing: the
 // elements keep their slots when others are deleted, a tree of live-slot counts turns indices
-// into slots and back, and a map from end points to slots answers the counts.
+// into slots and back, and a list of the element ends at each numbered end point answers the
+// counts.
 // It may also skip the quiet scans of ReductionPasses.h: a scan that changed nothing changes
 // nothing again until an element with an end at one of its element's end points changes, so a
 // pass visits only the elements round the last changes and counts the others as scanned.
 #include "analysis/AnalysisState.h"
+#include "analysis/EndPoints.h"
 #include "analysis/ReductionSteps.h"
 
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
 class TFastNetwork {
 public:
-    // Counts its work in the state's ReductionWork.
-    TFastNetwork(TAnalys& s, bool skipQuiet);
+    // Counts its work in the state's ReductionWork; points numbers the ends of s.Elements.
+    TFastNetwork(TAnalys& s, bool skipQuiet, const TEndPoints& points);
 
     int32_t High() const { return live_ - 1; }
     bool Valid(int32_t i) const { return i >= 0 && i < live_; }
@@ -36,9 +38,6 @@ public:
     void CopyTo(TElDb& out) const;
 
 private:
-    // Each end of each element is one entry: slot · 2 + (end − 1).
-    using TEntries = std::vector<int32_t>;
-
     // One bit per slot, with a search for the next set bit.
     class TSlotBits {
     public:
@@ -56,30 +55,47 @@ private:
     int32_t FindSlot(int32_t index) const;
     int32_t IndexOf(int32_t slot) const;
     int32_t IndexFrom(int32_t slot) const { return slot < 0 ? live_ : IndexOf(slot); }
-    const TEntries* EntriesAt(TPlanPoint p) const;
-    void AddEnd(int32_t slot, int end);
-    void RemoveEnd(int32_t slot, int end);
+    // Each end of each element is one entry, slot · 2 + (end − 1), listed at its point.
+    void AddEnd(int32_t entry, int32_t point);
+    void RemoveEnd(int32_t entry);
+    // The number of p, or -1; the steps ask about the joint they try several times in a row.
+    int32_t PointNumber(TPlanPoint p) const;
+    // Some entry at the point belongs to an element other than slot.
+    bool OtherEndAt(int32_t point, int32_t slot) const;
     // The slots other than `slot` with an end at one of its end points, each once.
     void PartnersOf(int32_t slot, std::vector<int32_t>& out) const;
     bool Dangling(int32_t slot) const;
-    // Every element with an end at p may now act in any pass.
-    void Touch(TPlanPoint p);
+    // Every element with an end at the point may now act in any pass.
+    void Touch(int32_t point);
     void Forget(int32_t slot);
 
     TAnalys& s_;
     const bool skipQuiet_;
+    const TEndPoints& points_;
     std::vector<TElRecord> records_;
     int32_t live_ = 0;
     std::vector<int32_t> counts_; // a Fenwick tree over the slots: 1 for a live one
-    std::unordered_map<uint64_t, TEntries> ends_;
+    std::vector<int32_t> pointOf_, next_, prev_; // per entry: its point and its list neighbours
+    std::vector<int32_t> first_;                 // per point: its first entry, or -1
     TSlotBits dangling_, unsettledReduce_, unsettledBypass_;
     int64_t changes_ = 0;
-    mutable std::vector<int32_t> partners_; // scratch for NextPartner, kept to spare allocations
+    // The partners of index partnersOf_ as (index, slot) in index order, while changes_ is
+    // still partnersAt_: a scan asks for them once for every partner.
+    mutable std::vector<std::pair<int32_t, int32_t>> partners_;
+    mutable std::vector<int32_t> partnerSlots_;
+    mutable int32_t partnersOf_ = -1;
+    mutable int64_t partnersAt_ = -1;
     // The steps ask for the same few indices over and over: the last answers, until a deletion.
-    mutable int32_t cachedIndex_[2] = {-1, -1}, cachedSlot_[2] = {0, 0};
+    static constexpr int CachedSlots = 4;
+    mutable int32_t cachedIndex_[CachedSlots] = {-1, -1, -1, -1}, cachedSlot_[CachedSlots] = {};
     mutable int cacheNext_ = 0;
+    mutable TPlanPoint cachedPoint_[2];
+    mutable int32_t cachedNumber_[2] = {NoPoint, NoPoint}; // NoPoint: nothing remembered
+    static constexpr int32_t NoPoint = -2;
+    void Remember(int32_t index, int32_t slot) const;
 };
 
 // SeriesParallel(s, t, false) with the counts looked up instead of scanned for; with skipQuiet,
-// the scans that would change nothing are only counted.
-void SeriesParallelFast(TAnalys& s, TPlanPoint t, bool skipQuiet = true);
+// the scans that would change nothing are only counted. points, when given, numbers the ends of
+// s.Elements (shared by the targets of one network); otherwise they are numbered here.
+void SeriesParallelFast(TAnalys& s, TPlanPoint t, bool skipQuiet = true, const TEndPoints* points = nullptr);

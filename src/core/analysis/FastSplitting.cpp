@@ -1,5 +1,6 @@
 #include "analysis/FastSplitting.h"
 
+#include "analysis/BoxGrid.h"
 #include "analysis/Splitting.h"
 #include "platform/Translate.h"
 
@@ -7,6 +8,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <optional>
 #include <set>
 #include <utility>
 #include <vector>
@@ -17,90 +19,46 @@ namespace {
 // do the line coefficients; splits and joins never carry a point more than 1 outside the plan.
 constexpr int32_t SafeCoordinate = 15000;
 
-struct TBox {
-    int32_t X1, Y1, X2, Y2;
-    bool Contains(TPlanPoint p) const { return p.X >= X1 && p.X <= X2 && p.Y >= Y1 && p.Y <= Y2; }
-    bool Overlaps(const TBox& o) const { return X1 <= o.X2 && o.X1 <= X2 && Y1 <= o.Y2 && o.Y1 <= Y2; }
-};
-
-// Every point that NearSegment accepts, and every crossing that Intersect finds, lies within the
-// element's bounding box widened by 1 + √(length + 1) (the ellipse round the segment with the
-// slack 2); one more unit covers rounding.
-TBox ReachOf(const TElRecord& e)
-{
-    const double dx = static_cast<double>(e.X2) - e.X1, dy = static_cast<double>(e.Y2) - e.Y1;
-    const int32_t m = static_cast<int32_t>(std::ceil(std::sqrt(std::sqrt(dx * dx + dy * dy) + 1))) + 2;
-    return {std::min(e.X1, e.X2) - m, std::min(e.Y1, e.Y2) - m, std::max(e.X1, e.X2) + m, std::max(e.Y1, e.Y2) + m};
-}
-
 bool SameEnds(const TElRecord& a, const TElRecord& b) { return a.P1() == b.P1() && a.P2() == b.P2(); }
 
-// Elements filed under the square cells their boxes cover, so that the boxes overlapping a box
-// are found without testing every element. An element whose box changes is filed again; its old
-// cells keep a stale entry, which the caller's exact test drops.
-class TBoxGrid {
+// A set of ordered pairs (i, j) taken out in their order: a sorted row of j for each i, and the
+// rows that hold any. A changed element brings back its pairs with every element near it, most of
+// them still there, so a lookup in a short row beats a tree node per pair.
+class TPendingPairs {
 public:
-    // Cells over the extent of the boxes.
-    explicit TBoxGrid(const std::vector<TBox>& boxes)
+    void Insert(int32_t i, int32_t j)
     {
-        if (boxes.empty())
+        if (static_cast<std::size_t>(i) >= rows_.size())
+            rows_.resize(static_cast<std::size_t>(i) + 1);
+        std::vector<int32_t>& row = rows_[static_cast<std::size_t>(i)];
+        const auto at = std::ranges::lower_bound(row, j);
+        if (at != row.end() && *at == j)
             return;
-        x0_ = y0_ = std::numeric_limits<int32_t>::max();
-        int32_t x1 = std::numeric_limits<int32_t>::min(), y1 = x1;
-        for (const TBox& b : boxes) {
-            x0_ = std::min(x0_, b.X1), y0_ = std::min(y0_, b.Y1);
-            x1 = std::max(x1, b.X2), y1 = std::max(y1, b.Y2);
+        if (row.empty())
+            filled_.insert(i);
+        row.insert(at, j);
+    }
+
+    // Takes out the first pair from `from` on, if any.
+    std::optional<std::pair<int32_t, int32_t>> TakeFrom(std::pair<int32_t, int32_t> from)
+    {
+        for (auto i = filled_.lower_bound(from.first); i != filled_.end(); ++i) {
+            std::vector<int32_t>& row = rows_[static_cast<std::size_t>(*i)];
+            const auto at = *i == from.first ? std::ranges::lower_bound(row, from.second) : row.begin();
+            if (at == row.end())
+                continue;
+            const std::pair<int32_t, int32_t> pair{*i, *at};
+            row.erase(at);
+            if (row.empty())
+                filled_.erase(i);
+            return pair;
         }
-        columns_ = (x1 - x0_) / Cell + 1;
-        rows_ = (y1 - y0_) / Cell + 1;
-        cells_.resize(static_cast<std::size_t>(columns_) * static_cast<std::size_t>(rows_));
-    }
-
-    void File(int32_t e, const TBox& b)
-    {
-        ForCells(b, [e](std::vector<int32_t>& cell) { cell.push_back(e); });
-    }
-
-    // Calls near(e) once for every element filed in a cell the box covers.
-    template <class Near>
-    void ForNear(const TBox& b, Near near)
-    {
-        ++stamp_;
-        ForCells(b, [&](const std::vector<int32_t>& cell) {
-            for (const int32_t e : cell) {
-                if (static_cast<std::size_t>(e) >= seen_.size())
-                    seen_.resize(static_cast<std::size_t>(e) + 1, 0);
-                if (seen_[static_cast<std::size_t>(e)] != stamp_) {
-                    seen_[static_cast<std::size_t>(e)] = stamp_;
-                    near(e);
-                }
-            }
-        });
+        return std::nullopt;
     }
 
 private:
-    static constexpr int32_t Cell = 64;
-
-    // Pieces and snapped ends may reach a little beyond the first extent; the border cells
-    // take them in.
-    int32_t Column(int32_t x) const { return std::clamp((x - x0_) / Cell, 0, columns_ - 1); }
-    int32_t Row(int32_t y) const { return std::clamp((y - y0_) / Cell, 0, rows_ - 1); }
-
-    template <class Visit>
-    void ForCells(const TBox& b, Visit visit)
-    {
-        if (cells_.empty())
-            return;
-        for (int32_t r = Row(b.Y1); r <= Row(b.Y2); ++r)
-            for (int32_t c = Column(b.X1); c <= Column(b.X2); ++c)
-                visit(cells_[static_cast<std::size_t>(r) * static_cast<std::size_t>(columns_) +
-                             static_cast<std::size_t>(c)]);
-    }
-
-    int32_t x0_ = 0, y0_ = 0, columns_ = 0, rows_ = 0;
-    std::vector<std::vector<int32_t>> cells_;
-    std::vector<uint32_t> seen_;
-    uint32_t stamp_ = 0;
+    std::vector<std::vector<int32_t>> rows_;
+    std::set<int32_t> filled_;
 };
 
 // The ordered pairs that may still change something, scanned in the order of the plain stage.
@@ -118,7 +76,7 @@ public:
         for (int32_t i = 0; i <= s_.ElementHigh(); ++i)
             grid_.ForNear(reach_[i], [&](int32_t j) {
                 if (i != j && mayAct_(s_.Elements[i], reach_[i], s_.Elements[j], reach_[j]))
-                    pending_.insert({i, j});
+                    pending_.Insert(i, j);
             });
     }
 
@@ -126,11 +84,10 @@ public:
     {
         std::pair<int32_t, int32_t> from{0, 0};
         for (;;) {
-            const auto next = pending_.lower_bound(from);
-            if (next == pending_.end())
+            const auto next = pending_.TakeFrom(from);
+            if (!next)
                 return; // a scan without a split: the plain stage stops here
             const auto [i, j] = *next;
-            pending_.erase(next);
             const TElRecord before_i = s_.Elements[i], before_j = s_.Elements[j];
             const int32_t high = s_.ElementHigh();
             const bool split = step_(s_, i, j);
@@ -161,9 +118,9 @@ private:
                 return;
             const TElRecord& rx = s_.Elements[x];
             if (mayAct_(re, reach_[e], rx, reach_[x]))
-                pending_.insert({e, x});
+                pending_.Insert(e, x);
             if (mayAct_(rx, reach_[x], re, reach_[e]))
-                pending_.insert({x, e});
+                pending_.Insert(x, e);
         });
     }
 
@@ -181,7 +138,7 @@ private:
     MayAct mayAct_;
     std::vector<TBox> reach_;
     TBoxGrid grid_;
-    std::set<std::pair<int32_t, int32_t>> pending_;
+    TPendingPairs pending_;
 };
 
 template <class PairStep, class MayAct>
@@ -221,12 +178,16 @@ bool MayJoin(const TElRecord& ei, const TElRecord& ej)
 
 } // namespace
 
-bool WithinSafeCoordinates(const TAnalys& s)
+bool WithinSafeCoordinates(TPlanPoint p)
 {
     const auto safe = [](int32_t v) { return v >= -SafeCoordinate && v <= SafeCoordinate; };
-    return std::ranges::all_of(s.Elements, [&](const TElRecord& e) {
-        return safe(e.X1) && safe(e.Y1) && safe(e.X2) && safe(e.Y2);
-    });
+    return safe(p.X) && safe(p.Y);
+}
+
+bool WithinSafeCoordinates(const TAnalys& s)
+{
+    return std::ranges::all_of(
+        s.Elements, [](const TElRecord& e) { return WithinSafeCoordinates(e.P1()) && WithinSafeCoordinates(e.P2()); });
 }
 
 void SplitTouchingFast(TAnalys& s)

@@ -12,6 +12,7 @@ void JoinPointsFast(TAnalys& s);
 // True when every coordinate lies so near the origin that no checked product of the stages
 // can overflow; the fast stages rely on it.
 bool WithinSafeCoordinates(const TAnalys& s);
+bool WithinSafeCoordinates(TPlanPoint p);
 
 // The pairs of elements near enough to touch or cross, counted up to limit + 1.
 int64_t NearPairs(const TAnalys& s, int64_t limit);

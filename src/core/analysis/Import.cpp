@@ -135,8 +135,10 @@ void ExportToAnalysis(TAnalys& s, const TOtherObjectList& list)
 
 void ExportToAnalysis(TAnalys& s, const TMotionDetectorList& list)
 {
-    list.ForEach([&s](const TMoveDet1& e) {
-        AddDetectorZone(s, e.End1(), e.End2(), rt::toU16(e.Data.DetectorModel), e.Number);
+    // Zones are appended behind the barriers, which stay as they are while the rays are cast.
+    const TBarrierIndex barriers(s);
+    list.ForEach([&s, &barriers](const TMoveDet1& e) {
+        AddDetectorZone(s, e.End1(), e.End2(), rt::toU16(e.Data.DetectorModel), e.Number, &barriers);
     });
 }
 

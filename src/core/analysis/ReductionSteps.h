@@ -71,9 +71,10 @@ bool JoinAtCommonEnd(Net& n, int32_t i, int32_t k, TPlanPoint t, TJoinKind kind)
     if (!ValidPair(n, i, k))
         return false;
     const int32_t endsAtJoint = kind == TJoinKind::Series ? 2 : 3;
+    // Nothing changes until a case applies, and then the loop ends.
+    const TElRecord& ei = n.At(i);
+    const TElRecord& ek = n.At(k);
     for (const TJointCase c : JointCases) {
-        const TElRecord& ei = n.At(i);
-        const TElRecord& ek = n.At(k);
         const TPlanPoint joint = ei.End(c.EndI);
         if (joint != ek.End(c.EndK) || n.EndCount(joint) != endsAtJoint)
             continue;

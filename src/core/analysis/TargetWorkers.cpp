@@ -8,7 +8,8 @@
 
 int32_t DefaultAnalysisThreads() { return static_cast<int32_t>(std::max(1u, std::thread::hardware_concurrency())); }
 
-TTargetOutcome AnalyseTarget(const TAnalys& built, TPlanPoint t, const std::atomic<bool>* stop)
+TTargetOutcome AnalyseTarget(const TAnalys& built, const TEndPoints& points, TPlanPoint t,
+                             const std::atomic<bool>* stop)
 {
     TAnalys s;
     TTargetOutcome out;
@@ -17,7 +18,7 @@ TTargetOutcome AnalyseTarget(const TAnalys& built, TPlanPoint t, const std::atom
         s.BarrierHigh = built.BarrierHigh;
         s.ReductionWorkLimit = built.ReductionWorkLimit;
         s.Stop = stop;
-        SeriesParallelFast(s, t);
+        SeriesParallelFast(s, t, true, &points);
         ClearContours(s);
         FindContours(s);
         out.Strength = ContourStrength(s);
@@ -32,7 +33,7 @@ TTargetOutcome AnalyseTarget(const TAnalys& built, TPlanPoint t, const std::atom
 }
 
 TTargetWorkers::TTargetWorkers(const TAnalys& built, int32_t first, int32_t last, int32_t threads)
-    : built_(built), first_(first), last_(last), next_(first),
+    : built_(built), points_(built.Elements), first_(first), last_(last), next_(first),
       outcomes_(static_cast<std::size_t>(std::max(0, last - first + 1)))
 {
     const int32_t count = std::clamp(threads, 1, std::max(1, last - first + 1));
@@ -53,7 +54,7 @@ void TTargetWorkers::Work()
         const int32_t t = next_++;
         if (t > last_ || stop_)
             return;
-        TTargetOutcome out = AnalyseTarget(built_, built_.Targets[t].P1(), &stop_);
+        TTargetOutcome out = AnalyseTarget(built_, points_, built_.Targets[t].P1(), &stop_);
         {
             const std::lock_guard lock(mutex_);
             outcomes_[static_cast<std::size_t>(t - first_)] = std::move(out);

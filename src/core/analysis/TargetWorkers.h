@@ -3,6 +3,7 @@
 // built network; the caller takes the outcomes in target order, so the run's figures are those
 // of one thread. The workers never touch the user interface.
 #include "analysis/AnalysisState.h"
+#include "analysis/EndPoints.h"
 
 #include <atomic>
 #include <condition_variable>
@@ -27,8 +28,10 @@ struct TTargetOutcome {
 // The number of threads a run uses when the state does not say: one per core.
 int32_t DefaultAnalysisThreads();
 
-// Reduces a copy of the network around target t and finds its contours, without drawing.
-TTargetOutcome AnalyseTarget(const TAnalys& built, TPlanPoint t, const std::atomic<bool>* stop = nullptr);
+// Reduces a copy of the network around target t and finds its contours, without drawing; points
+// numbers the network's ends.
+TTargetOutcome AnalyseTarget(const TAnalys& built, const TEndPoints& points, TPlanPoint t,
+                             const std::atomic<bool>* stop = nullptr);
 
 class TTargetWorkers {
 public:
@@ -48,6 +51,7 @@ private:
     void Work();
 
     const TAnalys& built_;
+    const TEndPoints points_;
     const int32_t first_, last_;
     std::atomic<int32_t> next_;
     std::atomic<bool> stop_{false};

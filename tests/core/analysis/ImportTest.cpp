@@ -3,6 +3,7 @@
 
 #include "analysis/DetectorZone.h"
 #include "analysis/Import.h"
+#include "project/ExamplePlans.h"
 #include "detectors/Catalogue.h"
 #include "platform/Errors.h"
 
@@ -181,12 +182,23 @@ class CastRayTest : public testing::TestWithParam<RayCase> {};
 
 } // namespace
 
+// Every barrier, and only the barriers filed near the ray, give the same end.
 TEST_P(CastRayTest, EndsAtTheNearestBarrier)
 {
     TAnalys s = NetworkOf(GetParam().elements);
     s.BarrierHigh = GetParam().barrierHigh;
+    const TBarrierIndex barriers(s);
     // From (100, 100) through a real aim point towards the upper right, 200 long.
     EXPECT_EQ(CastRay(s, {100, 100}, 103.0, 96.0, 200), GetParam().end);
+    EXPECT_EQ(CastRay(s, {100, 100}, 103.0, 96.0, 200, &barriers), GetParam().end);
+}
+
+std::vector<TElRecord> CrossedFarthestFirst()
+{
+    std::vector<TElRecord> walls;
+    for (int32_t y = -50; y <= 90; y += 10)
+        walls.push_back(Seg(0, y, 300, y));
+    return walls;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -195,7 +207,31 @@ INSTANTIATE_TEST_SUITE_P(
                     RayCase{"CutByABarrier", {Seg(0, 20, 300, 20)}, 0, {160, 20}},
                     RayCase{"NearestOfTwo", {Seg(0, 20, 300, 20), Seg(0, 60, 300, 60)}, 1, {130, 60}},
                     RayCase{"PiecesBeyondBarrierHighDoNotCut", {Seg(0, 20, 300, 20), Seg(0, 60, 300, 60)}, 0, {160, 20}},
-                    RayCase{"MissedBarrier", {Seg(0, 20, 100, 20)}, 0, {220, -60}}));
+                    RayCase{"MissedBarrier", {Seg(0, 20, 100, 20)}, 0, {220, -60}},
+                    // Each crossing rounds the end a little off the first line.
+                    RayCase{"ShortenedByEachInTurn", CrossedFarthestFirst(), 14, {108, 90}},
+                    // A barrier whose test could overflow: every barrier is tested.
+                    RayCase{"FarBarrier", {Seg(0, 20, 300, 20), Seg(20000, 20, 20100, 20)}, 1, {160, 20}}));
+
+// The zones of a floor's detectors, with their rays cast through the index, are the ones cast
+// by testing every barrier.
+TEST_F(PlanAnalysisTest, ZonesCastThroughTheIndexAsThroughEveryBarrier)
+{
+    PutPlan(Plan(), OfficePlan(16));
+    TAnalys indexed, plain;
+    for (TAnalys* s : {&indexed, &plain}) {
+        ExportToAnalysis(*s, Plan().DoorList);
+        ExportToAnalysis(*s, Plan().WindowList);
+        ExportToAnalysis(*s, Plan().WallList);
+        s->BarrierHigh = s->ElementHigh();
+    }
+    ExportToAnalysis(indexed, Plan().MotionDetectorList);
+    Plan().MotionDetectorList.ForEach([&](const TMoveDet1& e) {
+        AddDetectorZone(plain, e.End1(), e.End2(), static_cast<uint16_t>(e.Data.DetectorModel), e.Number);
+    });
+    ASSERT_GT(plain.ElementHigh(), plain.BarrierHigh + 16);
+    EXPECT_EQ(SegmentsOf(indexed), SegmentsOf(plain));
+}
 
 namespace {
 
