@@ -63,6 +63,11 @@ public:
         return chosen(SaveNames);
     }
     int32_t SelectCatalogueModel(CatalogueFamily, int32_t current) override { return next(Models, current); }
+    bool AskDxfImport(TDxfImportChoice&) override
+    {
+        Calls << "dxf";
+        return next(DxfAnswers, false);
+    }
     bool RunProjectParametersDialog() override
     {
         Calls << "parameters";
@@ -134,6 +139,7 @@ public:
     std::deque<std::optional<std::string>> SaveNames;
     std::deque<int32_t> Models;
     std::deque<bool> ParameterAnswers;
+    std::deque<bool> DxfAnswers; // the DXF import dialog: confirmed or cancelled
 
 private:
     static QString q(const std::string& s) { return QString::fromStdString(s); }

@@ -236,6 +236,5 @@ TDxfImportSummary ImportDxf(TPlanDocument& document, const TDxfDrawing& drawing,
     // The records lie within the plan, so adding them cannot fail half way.
     for (const TElementData& r : records)
         AddToList(document, r);
-    document.RecordStep(Translate("DxfImport", "импорт DXF"));
     return made;
 }

@@ -2,7 +2,7 @@
 // A DXF drawing's walls, doors, windows and other objects as plan elements.
 //
 //     TDxfImportOptions options{GuessRoles(drawing)};
-//     TDxfImportSummary made = ImportDxf(document, drawing, options); // one undo step
+//     TDxfImportSummary made = ImportDxf(document, drawing, options);
 //     auto left = CheckPlan(document);
 #include "document/PlanDocument.h"
 #include "dxf/DxfDrawing.h"
@@ -37,6 +37,6 @@ struct TDxfImportSummary {
     int Walls = 0, Doors = 0, Windows = 0, Objects = 0;
 };
 
-// Adds the converted elements to the plan as one undo step. The plan is unchanged when the
-// conversion fails.
+// Adds the converted elements to the plan; the caller records them as its step. The plan is
+// unchanged when the conversion fails.
 TDxfImportSummary ImportDxf(TPlanDocument& document, const TDxfDrawing& drawing, const TDxfImportOptions& options);

@@ -16,6 +16,7 @@
 namespace {
 
 constexpr int PreviewWidth = 320, PreviewHeight = 240;
+constexpr const char* StepImportDxf = QT_TRANSLATE_NOOP("UndoStep", "импорт DXF");
 
 } // namespace
 
@@ -33,8 +34,11 @@ void ImportDxfCommand()
         TDxfImportChoice choice = ChoiceFor(drawing, PreviewWidth, PreviewHeight);
         if (!Ui().AskDxfImport(choice))
             return;
-        ApplyPages();
-        ImportDxf(Plan(), drawing, OptionsFrom(choice));
+        EditAction([&] {
+            ApplyPages();
+            ImportDxf(Plan(), drawing, OptionsFrom(choice));
+            NameStep(StepImportDxf);
+        });
         AfterHistoryStep();
         RedrawAll();
         PlanCheckCommand();

@@ -240,7 +240,7 @@ TEST(DxfImport, TheRoomWithADoorAnalysesAsTheSameRoomDrawnWithThePalette)
     EXPECT_TRUE(CheckPlan(imported).empty());
 }
 
-TEST(DxfImport, IsOneUndoStep)
+TEST(DxfImport, AddsTheElementsAndLeavesTheStepToTheCaller)
 {
     TDxfText dxf;
     CentreLines(dxf, false);
@@ -248,7 +248,9 @@ TEST(DxfImport, IsOneUndoStep)
     const TDxfDrawing drawing = ReadDxf(dxf.Text());
     TPlanDocument document;
     ImportDxf(document, drawing, Options(drawing));
-    ASSERT_TRUE(document.CanUndo());
+    ASSERT_FALSE(Shapes(document).empty());
+    EXPECT_FALSE(document.CanUndo()) << "the user action around the import records its step";
+    ASSERT_TRUE(document.RecordStep("импорт"));
     document.Undo();
     EXPECT_TRUE(Shapes(document).empty());
     EXPECT_FALSE(document.CanUndo());
