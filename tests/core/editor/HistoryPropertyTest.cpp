@@ -4,13 +4,21 @@
 #include "core/editor/EditorTestSupport.h"
 #include "core/project/ProjectFiles.h"
 
+#include "core/underlay/UnderlayFixtures.h"
+
 #include "editor/ClipboardEdit.h"
+#include "editor/Dimensions.h"
+#include "editor/UnderlayClicks.h"
 #include "project/PlanFile.h"
 #include "shell/EditCommands.h"
 #include "shell/PlanCheckCommands.h"
 #include "shell/ProjectCommands.h"
+#include "shell/UnderlayCommands.h"
+#include "underlay/Calibration.h"
+#include "underlay/SourceReader.h"
 
 #include <functional>
+#include <memory>
 #include <random>
 
 namespace {
@@ -55,6 +63,25 @@ protected:
     }
 
     void Press(TPlanPoint p, TMouseButton button = TMouseButton::Left) { Click(p.X, p.Y, button); }
+
+    // A small picture under the plan, set, shown or hidden, made lighter or removed.
+    void ChangeSomeUnderlay()
+    {
+        if (!Plan().Underlay) {
+            ChangeUnderlay(NewUnderlay(*underlaySource), "подложка");
+            return;
+        }
+        switch (Pick(0, 2)) {
+        case 0: ShowUnderlayCommand(); break;
+        case 1: {
+            TUnderlay next = *Plan().Underlay;
+            next.Opacity = Pick(0, 100);
+            ChangeUnderlay(next, "прозрачность");
+            break;
+        }
+        default: RemoveUnderlayCommand(); break;
+        }
+    }
 
     std::vector<std::function<void()>> Actions()
     {
@@ -106,6 +133,11 @@ protected:
                     FixFindingCommand(static_cast<std::size_t>(Pick(0, int32_t(PlanCheckFindings().size()) - 1)));
             },
             [&] { SaveProjectCommand(); },
+            [&] {
+                Press(SomeElementPoint());
+                TypeDimension(Pick(0, 1) ? TDimension::X : TDimension::Length, std::to_string(Pick(1, 30)));
+            },
+            [&] { ChangeSomeUnderlay(); },
         };
     }
 
@@ -113,6 +145,12 @@ protected:
     std::string scratch = dir.path("scratch.skv");
     std::string file = dir.path("plan.skv");
     std::mt19937 rng{GetParam()};
+    const std::shared_ptr<const TUnderlaySource> underlaySource = [] {
+        QImage picture(40, 30, QImage::Format_RGB32);
+        picture.fill(Qt::lightGray);
+        return std::make_shared<const TUnderlaySource>(
+            DecodeUnderlaySource(Encoded(picture, "PNG"), TUnderlayKind::Image, "план.png", 0));
+    }();
 };
 
 TEST_P(HistoryPropertyTest, StarShowsExactlyWhatASaveWouldChangeAndTheHistoryGoesBothWays)
@@ -132,12 +170,18 @@ TEST_P(HistoryPropertyTest, StarShowsExactlyWhatASaveWouldChangeAndTheHistoryGoe
         ASSERT_EQ(PlanModified(), Saved() != ReadAll(file)) << "after action " << step << " (kind " << which << ")";
     }
 
+    // Each undo and redo takes one of the steps made: a bound turns a history that never ends into
+    // a failure.
     const FileBytes end = Saved();
-    while (UndoAvailable())
+    for (int undone = 0; UndoAvailable(); ++undone) {
+        ASSERT_LE(undone, 1000) << "undo goes on: " << Plan().UndoText();
         UndoCommand();
+    }
     EXPECT_EQ(Saved(), start);
-    while (RedoAvailable())
+    for (int redone = 0; RedoAvailable(); ++redone) {
+        ASSERT_LE(redone, 1000) << "redo goes on: " << Plan().RedoText();
         RedoCommand();
+    }
     EXPECT_EQ(Saved(), end);
 }
 
