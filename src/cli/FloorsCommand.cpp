@@ -10,18 +10,6 @@
 
 #include <QJsonArray>
 
-namespace {
-
-std::size_t FloorIndex(const TPlanDocument& plan, const std::string& choice)
-{
-    const auto k = plan.Floors.Find(choice);
-    if (!k)
-        throw UsageError("no floor " + choice);
-    return *k;
-}
-
-} // namespace
-
 int RunFloors(const TCliArgs& given, std::ostream& out)
 {
     TCliArgs args = given;
@@ -41,13 +29,14 @@ int RunFloors(const TCliArgs& given, std::ostream& out)
         throw UsageError("give one of --add, --remove, --rename and --from");
     const std::string output = options.Required("-o");
 
-    const auto plan = LoadPlanInput(options.Positional[0]);
+    const std::string& input = options.Positional[0];
+    const auto plan = LoadPlanInput(input);
     if (add)
         AddFloor(*plan, *add);
     else if (remove)
-        RemoveFloor(*plan, FloorIndex(*plan, *remove));
+        RemoveFloor(*plan, ChosenFloor(*plan, *remove, input));
     else if (rename)
-        RenameFloor(*plan, FloorIndex(*plan, rename->first), rename->second);
+        RenameFloor(*plan, ChosenFloor(*plan, rename->first, input), rename->second);
     else {
         const auto other = LoadPlanInput(*from);
         AppendFloorsOf(*plan, *other);

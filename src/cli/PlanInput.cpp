@@ -6,16 +6,20 @@
 
 #include "platform/Errors.h"
 
+std::size_t ChosenFloor(const TPlanDocument& plan, const std::string& choice, const std::string& fileName)
+{
+    const auto k = plan.Floors.Find(choice);
+    if (!k)
+        throw rt::RunError("no floor " + choice + " in " + fileName);
+    return *k;
+}
+
 std::unique_ptr<TPlanDocument> LoadPlanInput(const std::string& fileName, const TFloorChoice& floor)
 {
     auto plan = std::make_unique<TPlanDocument>();
     LoadProject(*plan, fileName);
-    if (floor) {
-        const auto k = plan->Floors.Find(*floor);
-        if (!k)
-            throw rt::RunError("no floor " + *floor + " in " + fileName);
-        ShowFloor(plan->Floors, *k, *plan, plan->Underlay);
-    }
+    if (floor)
+        ShowFloor(plan->Floors, ChosenFloor(*plan, *floor, fileName), *plan, plan->Underlay);
     // The loader leaves every element selected, and every grip would grow the surface on its own:
     // it grows once, as far as all of them reach.
     DrawSurface.GrowFor([&] { DrawPlanElements(*plan); });

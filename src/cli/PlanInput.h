@@ -13,6 +13,9 @@
 // floor (a number from 1 or a name, from --floor) picks the floor shown; without it the first.
 using TFloorChoice = std::optional<std::string>;
 
+// The floor named by a number from 1 or by its name; none raises "no floor …".
+std::size_t ChosenFloor(const TPlanDocument& plan, const std::string& choice, const std::string& fileName);
+
 std::unique_ptr<TPlanDocument> LoadPlanInput(const std::string& fileName, const TFloorChoice& floor = {});
 
 // The plan loaded with nothing selected, as the analysis command leaves it.

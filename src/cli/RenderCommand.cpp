@@ -16,7 +16,7 @@ struct TRenderOptions {
     uint8_t Scale = 1;
     bool Analysis = false; // run the strength analysis first, so its warning marks show
     bool Underlay = false; // draw the plan's underlay under it
-    TFloorChoice Floor;
+    TFloorChoice Floor = std::nullopt;
 };
 
 

@@ -34,12 +34,18 @@ public:
         return value;
     }
     double getDouble() { return std::bit_cast<double>(get<uint64_t>()); }
-    QByteArray take(qsizetype n)
+    // The next n bytes, passed over; valid as long as the input is.
+    const char* pass(qsizetype n)
     {
         need(n);
-        const QByteArray part = in_.mid(at_, n);
+        const char* part = in_.constData() + at_;
         at_ += n;
         return part;
+    }
+    QByteArray take(qsizetype n)
+    {
+        const char* part = pass(n);
+        return QByteArray(part, n);
     }
     void skipTo(qsizetype at)
     {

@@ -11,11 +11,6 @@ namespace {
 
 constexpr uint16_t BlockVersion = 1;
 
-[[noreturn]] void Damaged()
-{
-    RefuseDamagedFloors();
-}
-
 } // namespace
 
 void RefuseDamagedFloors()
@@ -38,21 +33,21 @@ QByteArray EncodeFloorNames(const std::vector<std::string>& names)
 
 std::vector<std::string> DecodeFloorNames(const QByteArray& block)
 {
-    TByteReader in(block, &Damaged);
+    TByteReader in(block, &RefuseDamagedFloors);
     if (in.get<uint16_t>() != BlockVersion)
-        Damaged();
+        RefuseDamagedFloors();
     const uint16_t count = in.get<uint16_t>();
     if (count < 1 || count > MaxFloors)
-        Damaged();
+        RefuseDamagedFloors();
     std::vector<std::string> names;
     for (uint16_t i = 0; i < count; ++i) {
         const QByteArray name = in.take(in.get<uint16_t>());
         if (!IsFloorName(name.toStdString()))
-            Damaged();
+            RefuseDamagedFloors();
         names.push_back(name.toStdString());
     }
     if (!in.atEnd())
-        Damaged();
+        RefuseDamagedFloors();
     return names;
 }
 
@@ -78,9 +73,9 @@ QByteArray EncodeFloor(const TFloorRecords& floor)
 
 TFloorRecords DecodeFloor(const QByteArray& block, const std::string& name)
 {
-    TByteReader in(block, &Damaged);
+    TByteReader in(block, &RefuseDamagedFloors);
     if (in.get<uint16_t>() != BlockVersion)
-        Damaged();
+        RefuseDamagedFloors();
     std::array<uint16_t, 8> counts{};
     for (uint16_t& n : counts)
         n = in.get<uint16_t>();
@@ -88,18 +83,18 @@ TFloorRecords DecodeFloor(const QByteArray& block, const std::string& name)
     for (std::size_t list = 0; list < counts.size(); ++list) {
         floor.Lists[list].reserve(counts[list]);
         for (std::size_t i = 0; i < counts[list]; ++i) {
-            const QByteArray bytes = in.take(TElementData::Size);
-            const TElementData record = TElementData::fromBytes(reinterpret_cast<const uint8_t*>(bytes.constData()));
+            const auto* bytes = reinterpret_cast<const uint8_t*>(in.pass(TElementData::Size));
+            const TElementData record = TElementData::fromBytes(bytes);
             RequireInsideExtent(record, FloorListKinds()[list], i + 1);
             floor.Lists[list].push_back(record);
         }
     }
     const uint8_t hasUnderlay = in.get<uint8_t>();
     if (hasUnderlay > 1)
-        Damaged();
+        RefuseDamagedFloors();
     if (hasUnderlay)
         floor.Underlay = DecodeUnderlayBlock(in.take(qsizetype(in.get<uint32_t>())));
     if (!in.atEnd())
-        Damaged();
+        RefuseDamagedFloors();
     return floor;
 }
