@@ -159,17 +159,19 @@ public:
         if (total > MaxDxfEntities)
             throw TDxfError(TooManyEntitiesText());
         for (const TItem& item : Collected.Entities) {
-            TDxfLayer& layer = *LayerOf(item.Layer);
+            // Layers are found by index and named by the items' own strings: a layer met for the
+            // first time while a block expands moves the others.
+            TDxfLayer& layer = Drawing.Layers[LayerOf(item.Layer)];
             ++layer.Entities;
             if (const auto* path = std::get_if<TDxfPath>(&item.Shape)) {
-                Put(layer.Name, *path);
+                Put(item.Layer, *path);
                 continue;
             }
             const auto& use = std::get<TInsertUse>(item.Shape);
             const int index = int(layer.Inserts.size());
             layer.Inserts.push_back({use.Block, {}});
-            Unit = {layer.Name, index};
-            Expand(use, layer.Name);
+            Unit = {item.Layer, index};
+            Expand(use, item.Layer);
             Unit.reset();
         }
     }
@@ -209,25 +211,25 @@ private:
         return Sizes[key] = size;
     }
 
-    TDxfLayer* LayerOf(const std::string& name)
+    std::size_t LayerOf(const std::string& name)
     {
         const auto [it, added] = Index.try_emplace(name, Drawing.Layers.size());
         if (added)
             Drawing.Layers.push_back({name, 0, {}, {}});
-        return &Drawing.Layers[it->second];
+        return it->second;
     }
 
     void Put(const std::string& layerName, TDxfPath path)
     {
         if (path.Points.size() < 2)
             return; // a polyline without its vertices draws nothing
-        TDxfLayer& layer = *LayerOf(layerName);
+        const std::size_t layer = LayerOf(layerName);
         if (Unit) {
-            TDxfLayer& owner = *LayerOf(Unit->first);
-            owner.Inserts[std::size_t(Unit->second)].Paths.push_back(path);
-            path.Insert = layer.Name == owner.Name ? Unit->second : -1;
+            const std::size_t owner = LayerOf(Unit->first);
+            Drawing.Layers[owner].Inserts[std::size_t(Unit->second)].Paths.push_back(path);
+            path.Insert = layer == owner ? Unit->second : -1;
         }
-        layer.Paths.push_back(std::move(path));
+        Drawing.Layers[layer].Paths.push_back(std::move(path));
     }
 
     // The block's items, placed by `place`, on their layers; layer "0" takes the insert's layer.
