@@ -148,6 +148,13 @@
     </message>
 </context>
 <context>
+    <name>Clipboard</name>
+    <message>
+        <source>В буфере обмена нет элементов плана, или они повреждены: вставить нечего.</source>
+        <translation>The clipboard holds no plan elements, or they are damaged: nothing to paste.</translation>
+    </message>
+</context>
+<context>
     <name>ControlUnit</name>
     <message>
         <source>Блок управления: Вероятность отказа: %1</source>
@@ -209,10 +216,6 @@
     <message>
         <source>Чертёж не помещается в план: проверьте его единицы и начало координат</source>
         <translation>The drawing does not fit the plan: check its units and origin</translation>
-    </message>
-    <message>
-        <source>импорт DXF</source>
-        <translation>DXF import</translation>
     </message>
     <message>
         <source>стены</source>
@@ -737,7 +740,7 @@ to the protected objects&apos; cost</translation>
     </message>
     <message>
         <source>Формат файла не поддерживается: подложкой может быть изображение PNG, JPEG, BMP, GIF, TIFF, страница PDF или чертёж DXF</source>
-        <translation>The file's format is not supported: an underlay can be a PNG, JPEG, BMP, GIF or TIFF picture, a PDF page or a DXF drawing</translation>
+        <translation>The file&apos;s format is not supported: an underlay can be a PNG, JPEG, BMP, GIF or TIFF picture, a PDF page or a DXF drawing</translation>
     </message>
 </context>
 <context>

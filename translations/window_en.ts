@@ -97,6 +97,17 @@ between sensors (m)</translation>
     </message>
 </context>
 <context>
+    <name>Clipboard</name>
+    <message>
+        <source>Вставленные элементы не помещаются в план.</source>
+        <translation>The pasted elements do not fit into the plan.</translation>
+    </message>
+    <message>
+        <source>В буфере обмена нет элементов плана: вставить нечего.</source>
+        <translation>The clipboard holds no plan elements: nothing to paste.</translation>
+    </message>
+</context>
+<context>
     <name>Dimensions</name>
     <message>
         <source>Координаты элемента должны лежать в пределах плана: до %1</source>
@@ -597,6 +608,10 @@ sensors :</translation>
     <message>
         <source>Проверка плана нашла замечаний: %1. Результаты анализа могут не отвечать замыслу.</source>
         <translation>Findings of the plan check: %1. The results of the analysis may not match the design.</translation>
+    </message>
+    <message>
+        <source>План изменился после проверки. Список замечаний обновлён: выберите исправление ещё раз.</source>
+        <translation>The plan changed after the check. The list of findings has been refreshed: choose the fix again.</translation>
     </message>
 </context>
 <context>
@@ -1161,6 +1176,34 @@ the system&apos;s strength</translation>
         <source>Показать или скрыть слои чертежа DXF</source>
         <translation>Show or hide the layers of the DXF drawing</translation>
     </message>
+    <message>
+        <source>Копировать</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Вырезать</source>
+        <translation>Cut</translation>
+    </message>
+    <message>
+        <source>Вставить</source>
+        <translation>Paste</translation>
+    </message>
+    <message>
+        <source>Дублировать</source>
+        <translation>Duplicate</translation>
+    </message>
+    <message>
+        <source>Выделить всё</source>
+        <translation>Select all</translation>
+    </message>
+    <message>
+        <source>Закрепить стены и проёмы</source>
+        <translation>Lock walls and openings</translation>
+    </message>
+    <message>
+        <source>Стены, двери и окна нельзя выделить, сдвинуть или удалить</source>
+        <translation>Walls, doors and windows cannot be selected, moved or deleted</translation>
+    </message>
 </context>
 <context>
     <name>TPlanCheckDock</name>
@@ -1355,6 +1398,30 @@ the system&apos;s strength</translation>
     <message>
         <source>слои подложки</source>
         <translation>underlay layers</translation>
+    </message>
+    <message>
+        <source>импорт DXF</source>
+        <translation>DXF import</translation>
+    </message>
+    <message>
+        <source>удаление подложки</source>
+        <translation>removing the underlay</translation>
+    </message>
+    <message>
+        <source>сдвиг клавишами</source>
+        <translation>move with the keys</translation>
+    </message>
+    <message>
+        <source>вставка</source>
+        <translation>paste</translation>
+    </message>
+    <message>
+        <source>вырезание</source>
+        <translation>cut</translation>
+    </message>
+    <message>
+        <source>дублирование</source>
+        <translation>duplicate</translation>
     </message>
 </context>
 <context>

@@ -38,6 +38,12 @@ TMainCommands ProgramCommands()
     c.ImportDxf = ImportDxfCommand;
     c.Undo = UndoCommand;
     c.Redo = RedoCommand;
+    c.Copy = CopyCommand;
+    c.Cut = CutCommand;
+    c.Paste = PasteCommand;
+    c.Duplicate = DuplicateCommand;
+    c.SelectAll = SelectAllCommand;
+    c.LockWalls = LockWallsCommand;
     c.Escape = EscapeCommand;
     c.ShowAnalysisProgress = ShowAnalysisProgressCommand;
     c.CutOpenings = CutOpeningsCommand;

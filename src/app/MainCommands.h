@@ -28,6 +28,12 @@ struct TMainCommands {
     void (*ImportDxf)() = nullptr;        // "Импорт DXF…"
     void (*Undo)() = nullptr;             // "Отменить", Ctrl+Z
     void (*Redo)() = nullptr;             // "Повторить", Ctrl+Shift+Z and Ctrl+Y
+    void (*Copy)() = nullptr;             // "Копировать", Ctrl+C
+    void (*Cut)() = nullptr;              // "Вырезать", Ctrl+X
+    void (*Paste)() = nullptr;            // "Вставить", Ctrl+V
+    void (*Duplicate)() = nullptr;        // "Дублировать", Ctrl+D
+    void (*SelectAll)() = nullptr;        // "Выделить всё", Ctrl+A
+    void (*LockWalls)() = nullptr;        // "Закрепить стены и проёмы", a check item
     void (*Escape)() = nullptr;           // the Escape key
     void (*ShowAnalysisProgress)() = nullptr; // "Показывать ход анализа", a check item
     void (*CutOpenings)() = nullptr;      // "Врезать проёмы в стены", a check item

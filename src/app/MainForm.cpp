@@ -96,6 +96,7 @@ void TMainForm1::renderPlanState()
     detectionZones_->setChecked(DetectionZonesShown());
     cutOpenings_->setChecked(Editor.Options.CutOpenings);
     keepTool_->setChecked(Editor.Options.KeepTool);
+    lockWalls_->setChecked(Editor.Options.WallsLocked);
     for (QAction* a : underlayActions_)
         a->setEnabled(HasUnderlay());
     underlayLayers_->setEnabled(UnderlayHasLayers());

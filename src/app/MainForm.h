@@ -94,6 +94,7 @@ private:
     QMenu* viewMenu_ = nullptr; // the zoom commands, enabled with the scale buttons
     QAction* showProgress_ = nullptr;
     QAction* detectionZones_ = nullptr;
+    QAction* lockWalls_ = nullptr;
     QAction* cutOpenings_ = nullptr;
     QAction* keepTool_ = nullptr;
     QMenu* underlayMenu_ = nullptr;

@@ -11,6 +11,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <tuple>
+
 namespace {
 
 // The strip that holds the tool bars, tiled with the start-up picture when there is one.
@@ -154,6 +156,23 @@ void TMainForm1::createMenuAndBars()
     redoAction_ = addCommand(edit, tr("Повторить"), tr("Повторить"), c.Redo);
     redoAction_->setObjectName("RedoAction");
     redoAction_->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    edit->addSeparator();
+    const std::tuple<QString, const char*, QKeySequence, void (*)()> clipboard[] = {
+        {tr("Копировать"), "CopyAction", QKeySequence(Qt::CTRL | Qt::Key_C), c.Copy},
+        {tr("Вырезать"), "CutAction", QKeySequence(Qt::CTRL | Qt::Key_X), c.Cut},
+        {tr("Вставить"), "PasteAction", QKeySequence(Qt::CTRL | Qt::Key_V), c.Paste},
+        {tr("Дублировать"), "DuplicateAction", QKeySequence(Qt::CTRL | Qt::Key_D), c.Duplicate},
+        {tr("Выделить всё"), "SelectAllAction", QKeySequence(Qt::CTRL | Qt::Key_A), c.SelectAll}};
+    for (const auto& [text, name, keys, handler] : clipboard) {
+        QAction* a = addCommand(edit, text, text, handler);
+        a->setObjectName(name);
+        a->setShortcut(keys);
+    }
+    edit->addSeparator();
+    lockWalls_ = addCommand(edit, tr("Закрепить стены и проёмы"),
+                            tr("Стены, двери и окна нельзя выделить, сдвинуть или удалить"), c.LockWalls);
+    lockWalls_->setObjectName("LockWallsAction");
+    lockWalls_->setCheckable(true);
     auto* escape = new QAction(this);
     escape->setObjectName("EscapeAction");
     escape->setShortcut(QKeySequence(Qt::Key_Escape));

@@ -11,6 +11,10 @@
 #include "ReportForm.h"
 #include "editor/Editor.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
+
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
@@ -289,3 +293,10 @@ void QtUiServices::ScrollToPlanArea(int32_t x1, int32_t y1, int32_t x2, int32_t 
     if (mainForm_)
         mainForm_->ScrollCanvasTo(QRect(QPoint(x1, y1), QPoint(x2, y2)));
 }
+
+void QtUiServices::SetClipboard(std::unique_ptr<QMimeData> data)
+{
+    QGuiApplication::clipboard()->setMimeData(data.release());
+}
+
+const QMimeData* QtUiServices::Clipboard() { return QGuiApplication::clipboard()->mimeData(); }

@@ -41,6 +41,8 @@ public:
     void ShowPlanCheck() override;
     bool AskDxfImport(TDxfImportChoice& choice) override;
     void ScrollToPlanArea(int32_t x1, int32_t y1, int32_t x2, int32_t y2) override;
+    void SetClipboard(std::unique_ptr<QMimeData> data) override;
+    const QMimeData* Clipboard() override;
 
 private:
     QWidget* owner() const;

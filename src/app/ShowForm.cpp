@@ -107,6 +107,7 @@ TShowForm1::TShowForm1(std::function<void(bool)> handled, QWidget* parent)
     ScrollBox1->setWidget(PaintBox1);
     ScrollBox1->viewport()->setMouseTracking(true);
     ScrollBox1->viewport()->installEventFilter(this);
+    PaintBox1->installEventFilter(this); // the arrow keys move the selection, not the view
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(ScrollBox1);
@@ -174,6 +175,16 @@ void TShowForm1::DropAt(QPoint global)
 
 bool TShowForm1::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == PaintBox1 && event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Left || key->key() == Qt::Key_Right || key->key() == Qt::Key_Up ||
+            key->key() == Qt::Key_Down) {
+            keyPressEvent(key);
+            return true;
+        }
+    }
+    if (watched == ScrollBox1->viewport() && event->type() == QEvent::Leave)
+        MouseLeave();
     // The scroll box's own area, where the paint box does not reach.
     if (watched == ScrollBox1->viewport()) {
         switch (event->type()) {
@@ -278,6 +289,10 @@ int VirtualKeyOf(int qtKey)
     case Qt::Key_Delete: return VK_DELETE;
     case Qt::Key_Return:
     case Qt::Key_Enter: return VK_RETURN;
+    case Qt::Key_Left: return VK_LEFT;
+    case Qt::Key_Up: return VK_UP;
+    case Qt::Key_Right: return VK_RIGHT;
+    case Qt::Key_Down: return VK_DOWN;
     case Qt::Key_Shift: return 16;
     case Qt::Key_Control: return 17;
     case Qt::Key_Alt: return 18;

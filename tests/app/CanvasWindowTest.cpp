@@ -72,11 +72,11 @@ private slots:
         Program p;
         p.click(scaleButton.toLatin1().constData());
         QTest::mousePress(p.paintBox(), Qt::LeftButton, {}, {25, 17});
-        QCOMPARE(Editor.BandRect.X1, plan.x());
-        QCOMPARE(Editor.BandRect.Y1, plan.y());
-        QVERIFY(Editor.BandActive);
+        QCOMPARE(Session().Press.BandRect.X1, plan.x());
+        QCOMPARE(Session().Press.BandRect.Y1, plan.y());
+        QVERIFY(Session().Press.BandActive);
         QTest::mouseRelease(p.paintBox(), Qt::LeftButton, {}, {25, 17});
-        QVERIFY(!Editor.BandActive);
+        QVERIFY(!Session().Press.BandActive);
     }
 
     void keysReachTheEditor_data()

@@ -37,11 +37,10 @@ public:
         if (ini.open(QIODevice::WriteOnly))
             ini.write(settings);
         ini.close();
-        ClearAll();
         WaveList.Waves.clear();
         SelectForm.FormCreate();
-        Editor = TEditor{};
-        SetStateLineText("");
+        Editor = TEditor{}; // a session on an empty plan
+
         form = std::make_unique<TMainForm1>(run.files, ProgramCommands());
         ui.OnCaption = [this](const std::string& caption) {
             form->SetCanvasCaption(QString::fromStdString(caption));

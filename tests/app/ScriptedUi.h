@@ -101,7 +101,11 @@ public:
     }
     std::deque<std::optional<std::vector<bool>>> Checks;
     // The DXF import dialog: OnDxfImport gives the roles; without it the dialog is cancelled.
-    bool AskDxfImport(TDxfImportChoice& choice) override { return OnDxfImport && OnDxfImport(choice); }
+    bool AskDxfImport(TDxfImportChoice& choice) override
+    {
+        Calls << "dxf";
+        return OnDxfImport && OnDxfImport(choice);
+    }
     std::function<bool(TDxfImportChoice&)> OnDxfImport;
     // A confirmed print dialog prints to a PDF in memory, kept in Printed.
     bool PrintDocument(const std::string& title, const std::function<void(QPagedPaintDevice&)>& paint) override

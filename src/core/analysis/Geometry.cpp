@@ -40,7 +40,7 @@ bool NearSegment(TPlanPoint p, TPlanPoint a, TPlanPoint b)
     const double db = Distance(p, b);
     const TLine l = LineThrough(a, b);
     // A segment of length 0 fails the first test: 0 < 0 is false.
-    return std::fabs(LineValue(l, p.X, p.Y)) < 11 * length && da + db < length + 2;
+    return std::fabs(LineValue(l, p.X, p.Y)) < SplitTolerance * length && da + db < length + 2;
 }
 
 namespace {

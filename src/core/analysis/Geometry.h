@@ -22,7 +22,11 @@ double Distance(TPlanPoint p, TPlanPoint q);
 
 // True, and q := p, when q lies closer than t to p.
 bool Snap(TPlanPoint p, TPlanPoint& q, int32_t t);
-// True when p lies closer than 11 to the line through a and b and within the segment (slack 2).
+// A point closer than this to a line counts as lying on it: splitting snaps end points within it.
+inline constexpr int32_t SplitTolerance = 11;
+
+// True when p lies closer than SplitTolerance to the line through a and b and within the segment
+// (slack 2).
 bool NearSegment(TPlanPoint p, TPlanPoint a, TPlanPoint b);
 // True and the rounded crossing point when segments a–b and c–d cross; false and (0, 0) otherwise.
 bool Intersect(TPlanPoint a, TPlanPoint b, TPlanPoint c, TPlanPoint d, TPlanPoint& crossing);

@@ -2,8 +2,6 @@
 
 namespace {
 
-constexpr int32_t SplitTolerance = 11;
-
 // Snaps the given end of e onto p.
 bool SnapEnd(TPlanPoint p, TElRecord& e, int end, int32_t t)
 {

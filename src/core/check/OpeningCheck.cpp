@@ -12,9 +12,6 @@
 
 namespace {
 
-// The analysis counts a point closer than this to a line as lying on it.
-constexpr double OnLine = 11;
-
 // Cuts [lo, hi] (units from end 1) out of the wall; pieces no longer than the join tolerance go.
 void CutWall(TWallList& walls, int32_t number, double lo, double hi)
 {
@@ -44,7 +41,7 @@ void FindOn(const List& openings, const TWallList& walls, TFindings& out)
         walls.ForEach([&](const TWall1& w) {
             const TAlong a = Along(o.End1(), w.End1(), w.End2()), b = Along(o.End2(), w.End1(), w.End2());
             const double length = Along(w.End2(), w.End1(), w.End2()).T;
-            if (length == 0 || a.Off >= OnLine || b.Off >= OnLine)
+            if (length == 0 || a.Off >= SplitTolerance || b.Off >= SplitTolerance)
                 return;
             const double lo = std::max(0.0, std::min(a.T, b.T)), hi = std::min(length, std::max(a.T, b.T));
             if (hi - lo <= JoinTolerance)

@@ -1,5 +1,3 @@
 #include "detectors/MoveDets.h"
 
 template class TElementList<TMoveDet1>;
-
-TMotionDetectorList MotionDetectorList;

@@ -5,5 +5,3 @@
 
 using TMotionDetectorList = TElementList<TMoveDet1>;
 extern template class TElementList<TMoveDet1>;
-
-extern TMotionDetectorList MotionDetectorList;

@@ -1,5 +1,3 @@
 #include "detectors/PeriDets.h"
 
 template class TElementList<TPerimDet1>;
-
-TPerimeterDetectorList PerimeterDetectorList;

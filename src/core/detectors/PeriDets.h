@@ -5,5 +5,3 @@
 
 using TPerimeterDetectorList = TElementList<TPerimDet1>;
 extern template class TElementList<TPerimDet1>;
-
-extern TPerimeterDetectorList PerimeterDetectorList;

@@ -22,6 +22,49 @@ struct TListChange {
 
     bool Empty() const { return Before.empty() && After.empty() && CountBefore == CountAfter; }
 
+    // Only elements changed in place: nothing added or removed, so every entry keeps its index.
+    bool InPlace() const
+    {
+        if (CountBefore != CountAfter || Before.size() != After.size())
+            return false;
+        for (std::size_t i = 0; i < Before.size(); ++i)
+            if (Before[i].Index != After[i].Index)
+                return false;
+        return true;
+    }
+
+    // This step followed by next as one step, for steps that change elements in place; false
+    // (and nothing merged) otherwise. Elements that end as they began drop out.
+    bool MergeInPlace(const TListChange& next)
+    {
+        if (!InPlace() || !next.InPlace())
+            return false;
+        std::vector<Entry> before, after;
+        std::size_t i = 0, j = 0;
+        const auto keep = [&](const Entry& b, const Entry& a) {
+            if (b.Element.StoredRecord().toBytes() != a.Element.StoredRecord().toBytes()) {
+                before.push_back(b);
+                after.push_back(a);
+            }
+        };
+        while (i < Before.size() || j < next.Before.size()) {
+            if (j == next.Before.size() || (i < Before.size() && Before[i].Index < next.Before[j].Index)) {
+                keep(Before[i], After[i]);
+                ++i;
+            } else if (i == Before.size() || next.Before[j].Index < Before[i].Index) {
+                keep(next.Before[j], next.After[j]);
+                ++j;
+            } else {
+                keep(Before[i], next.After[j]);
+                ++i;
+                ++j;
+            }
+        }
+        Before = std::move(before);
+        After = std::move(after);
+        return true;
+    }
+
     // Takes a sequence from one side of the step to the other in one pass: the entries of the
     // side left are dropped, those of the side reached are made (make) at their places.
     template <class Item, class Make>
@@ -49,7 +92,8 @@ struct TListChange {
         items = std::move(next);
     }
 
-    // The list taken across the step; the elements put back are the selected ones.
+    // The list taken across the step; the elements put back are the selected ones, without a
+    // warning mark: a mark belongs to the analysis that set it, not to the step.
     void Apply(TElementList<T>& list, bool undo) const
     {
         list.UnselectAll();
@@ -58,6 +102,8 @@ struct TListChange {
                 auto copy = std::make_unique<T>(e);
                 copy->Selected = true;
                 copy->ResetResidue();
+                if constexpr (MarkableElement<T>)
+                    copy->Marked = false;
                 return copy;
             });
         });

@@ -20,26 +20,80 @@ struct TPlanDocument::TState {
                 TPerimeterDetectorList, TControlUnitList>
         Lists;
     TProjectInfo Project;
+    std::optional<TUnderlay> Underlay;
 };
+
+namespace {
+// A value before and after a step, when the step changed it.
+template <class T>
+using BeforeAfter = std::optional<std::pair<T, T>>;
+
+// first then next as one change of the value; empty when it ends as it began.
+template <class T>
+void MergeValue(BeforeAfter<T>& first, const BeforeAfter<T>& next)
+{
+    if (!next)
+        return;
+    const T before = first ? first->first : next->first;
+    first.reset();
+    if (!(before == next->second))
+        first.emplace(before, next->second);
+}
+
+// The change of a value since the state kept: recorded, and the state follows.
+template <class T>
+BeforeAfter<T> TakeValue(T& kept, const T& now)
+{
+    if (kept == now)
+        return std::nullopt;
+    BeforeAfter<T> change{std::in_place, kept, now};
+    kept = now;
+    return change;
+}
+} // namespace
 
 struct TPlanDocument::TChange {
     ChangesOf<TWallList, TDoorList, TWindowList, TOtherObjectList, TProtectedObjectList, TMotionDetectorList,
               TPerimeterDetectorList, TControlUnitList>
         Lists;
-    std::optional<std::pair<TProjectInfo, TProjectInfo>> Project; // before, after
+    BeforeAfter<TProjectInfo> Project;
+    BeforeAfter<std::optional<TUnderlay>> Underlay;
 
     bool Empty() const
     {
-        return !Project && std::apply([](const auto&... c) { return (c.Empty() && ...); }, Lists);
+        return !Project && !Underlay && std::apply([](const auto&... c) { return (c.Empty() && ...); }, Lists);
+    }
+
+    // Both in place, or nothing merged.
+    bool Merge(const TChange& next)
+    {
+        const bool inPlace = std::apply([](const auto&... c) { return (c.InPlace() && ...); }, Lists) &&
+                             std::apply([](const auto&... c) { return (c.InPlace() && ...); }, next.Lists);
+        if (!inPlace)
+            return false;
+        std::apply([&](auto&... c) { std::apply([&](const auto&... n) { (c.MergeInPlace(n), ...); }, next.Lists); },
+                   Lists);
+        MergeValue(Project, next.Project);
+        MergeValue(Underlay, next.Underlay);
+        return true;
     }
 };
 
 // One step of the history. The change has already happened when it is pushed.
 class TPlanStep : public QUndoCommand {
 public:
-    TPlanStep(TPlanDocument& document, TPlanDocument::TChange change, const std::string& text)
-        : QUndoCommand(QString::fromStdString(text)), Document(document), Change(std::move(change))
+    TPlanStep(TPlanDocument& document, TPlanDocument::TChange change, const std::string& text, int run)
+        : QUndoCommand(QString::fromStdString(text)), Document(document), Change(std::move(change)), Run(run)
     {
+    }
+    int id() const override { return Run == 0 ? -1 : Run; }
+    bool mergeWith(const QUndoCommand* other) override
+    {
+        auto* next = static_cast<const TPlanStep*>(other);
+        if (!Change.Merge(next->Change))
+            return false;
+        setObsolete(Change.Empty());
+        return true;
     }
     void undo() override { Document.Apply(Change, true); }
     void redo() override
@@ -52,6 +106,7 @@ public:
 private:
     TPlanDocument& Document;
     TPlanDocument::TChange Change;
+    int Run = 0;
     bool Pushed = false;
 };
 
@@ -77,24 +132,61 @@ void TPlanDocument::StartHistory()
         Part<TListHistory<typename std::remove_cvref_t<decltype(list)>::Element>>(State->Lists).Reset(list);
     });
     State->Project = Project;
+    State->Underlay = Underlay;
     Stack->clear();
     Stack->setClean();
+    KeepSaved();
 }
 
-bool TPlanDocument::RecordStep(const std::string& text)
+TPlanDocument::TContents TPlanDocument::Contents() const
+{
+    TContents c;
+    ForEachListOrderB(*this, [&](const auto& list) {
+        list.ForEach([&](const auto& e) { c.Records.push_back(e.StoredRecord().toBytes()); });
+    });
+    c.Project = Project;
+    c.Underlay = Underlay;
+    return c;
+}
+
+namespace {
+// The same underlay block in the file: a source read again equals the one it was read from.
+bool SameInFile(const std::optional<TUnderlay>& a, const std::optional<TUnderlay>& b)
+{
+    if (!a || !b)
+        return a.has_value() == b.has_value();
+    const TUnderlaySource &sa = *a->Source, &sb = *b->Source;
+    const bool sameSource = a->Source == b->Source || (sa.Kind == sb.Kind && sa.Page == sb.Page &&
+                                                       sa.FileName == sb.FileName && sa.Bytes == sb.Bytes);
+    return sameSource && a->ToPlan == b->ToPlan && a->Opacity == b->Opacity && a->Shown == b->Shown &&
+           a->Locked == b->Locked && a->HiddenLayers == b->HiddenLayers;
+}
+} // namespace
+
+bool TPlanDocument::TContents::operator==(const TContents& other) const
+{
+    return Records == other.Records && Project == other.Project && SameInFile(Underlay, other.Underlay);
+}
+
+void TPlanDocument::KeepSaved()
+{
+    Saved = Contents();
+    ++Changes;
+}
+
+bool TPlanDocument::RecordStep(const std::string& text, int run)
 {
     TChange change;
     ForEachListOrderA(*this, [&](const auto& list) {
         using T = typename std::remove_cvref_t<decltype(list)>::Element;
         Part<TListChange<T>>(change.Lists) = Part<TListHistory<T>>(State->Lists).Take(list);
     });
-    if (!(Project == State->Project)) {
-        change.Project.emplace(State->Project, Project);
-        State->Project = Project;
-    }
+    change.Project = TakeValue(State->Project, Project);
+    change.Underlay = TakeValue(State->Underlay, Underlay);
     if (change.Empty())
         return false;
-    Stack->push(new TPlanStep(*this, std::move(change), text));
+    Stack->push(new TPlanStep(*this, std::move(change), text, run));
+    ++Changes;
     return true;
 }
 
@@ -110,15 +202,31 @@ void TPlanDocument::Apply(const TChange& change, bool undo)
         Project = undo ? change.Project->first : change.Project->second;
         State->Project = Project;
     }
+    if (change.Underlay) {
+        Underlay = undo ? change.Underlay->first : change.Underlay->second;
+        State->Underlay = Underlay;
+    }
+    ++Changes;
 }
 
 void TPlanDocument::MarkSaved(const std::string& fileName)
 {
     FileName = fileName;
     Stack->setClean();
+    KeepSaved();
 }
 
-bool TPlanDocument::IsModified() const { return !Stack->isClean(); }
+bool TPlanDocument::IsModified() const
+{
+    if (Stack->isClean())
+        return false;
+    if (ModifiedAt != Changes) {
+        // A run of steps may end where the file began: then there is nothing to save.
+        Modified = !(Contents() == Saved);
+        ModifiedAt = Changes;
+    }
+    return Modified;
+}
 bool TPlanDocument::CanUndo() const { return Stack->canUndo(); }
 bool TPlanDocument::CanRedo() const { return Stack->canRedo(); }
 std::string TPlanDocument::UndoText() const { return Stack->undoText().toStdString(); }

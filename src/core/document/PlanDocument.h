@@ -1,15 +1,17 @@
 #pragma once
-// One plan: the project parameters, the eight element lists, the file it belongs to and its
-// undo history. Every change a user makes is recorded as one step after it is made
+// One plan: the project parameters, the eight element lists, the underlay, the file it belongs
+// to and its undo history. Every change a user makes is recorded as one step after it is made
 // (RecordStep), by comparing the plan with the state the previous step left.
 #include "document/Floors.h"
 #include "document/PlanLists.h"
 #include "document/ProjectInfo.h"
 #include "underlay/Underlay.h"
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 class QUndoStack;
 
@@ -17,7 +19,7 @@ class TPlanDocument : public TPlanLists {
 public:
     TProjectInfo Project;  // the defaults of a new project at first
     std::string FileName;  // the file it was loaded from or last saved to; empty for a new plan
-    // The drawing under the plan; changed through TUnderlayStep, so each change is an undo step.
+    // The drawing under the plan; its changes are steps like those of the elements.
     std::optional<TUnderlay> Underlay;
     // The building's floors; the lists and the underlay above are the shown floor's.
     TFloors Floors;
@@ -26,13 +28,16 @@ public:
     ~TPlanDocument();
 
     // Records what changed since the last step as one step named by text (for example
-    // "перемещение"); returns false and records nothing when nothing changed.
-    bool RecordStep(const std::string& text);
+    // "перемещение"); returns false and records nothing when nothing changed. Steps of one run
+    // (the same run number, not 0) that only change elements in place become one step, which
+    // goes away when the run ends where it began.
+    bool RecordStep(const std::string& text, int run = 0);
     // Forgets the history: the plan as it is now is the start, and counts as saved.
     void StartHistory();
     // The plan as it is now counts as saved to the file.
     void MarkSaved(const std::string& fileName);
-    // Changed since it was loaded, created or last saved.
+    // Whether a save would now write other records or parameters than the file has: changed
+    // since it was loaded, created or last saved, and not changed back since.
     bool IsModified() const;
 
     bool CanUndo() const;
@@ -56,6 +61,21 @@ private:
     struct TChange;
     void Apply(const TChange& change, bool undo);
 
+    // What the file holds: the records in file order, the parameters and the underlay.
+    struct TContents {
+        std::vector<TElementData::Bytes> Records;
+        TProjectInfo Project;
+        std::optional<TUnderlay> Underlay;
+        bool operator==(const TContents& other) const;
+    };
+    TContents Contents() const;
+    void KeepSaved();
+
     std::unique_ptr<TState> State;
     std::unique_ptr<QUndoStack> Stack;
+    TContents Saved;
+    // Rises with every step, undo, redo and save; IsModified compares again only when it moved.
+    uint64_t Changes = 0;
+    mutable uint64_t ModifiedAt = ~uint64_t{0};
+    mutable bool Modified = false;
 };

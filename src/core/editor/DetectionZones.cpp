@@ -4,19 +4,6 @@
 #include "editor/EditorActions.h"
 #include "surface/DrawSurface.h"
 
-namespace {
-
-std::vector<TElementData::Bytes> RecordsOf(const TPlanLists& plan)
-{
-    std::vector<TElementData::Bytes> records;
-    ForEachListOrderB(plan, [&](const auto& list) {
-        list.ForEach([&](const auto& e) { records.push_back(e.StoredRecord().toBytes()); });
-    });
-    return records;
-}
-
-} // namespace
-
 QImage DetectionZonesPicture(const TCoverageMap& map)
 {
     constexpr QRgb Seen = qRgba(0, 160, 0, 60), Hatch = qRgba(200, 0, 0, 150), None = qRgba(0, 0, 0, 0);
@@ -30,16 +17,15 @@ QImage DetectionZonesPicture(const TCoverageMap& map)
     return picture;
 }
 
-void TDetectionZones::Draw(const TPlanLists& plan)
+void TDetectionZones::Draw(const TPlanLists& plan, uint64_t revision)
 {
     if (!Shown)
         return;
-    std::vector<TElementData::Bytes> records = RecordsOf(plan);
-    if (Picture.isNull() || records != Records) {
+    if (Picture.isNull() || revision != Revision) {
         const TCoverageMap map = CoverageMap(plan);
         Picture = DetectionZonesPicture(map);
         ToPlan = map.CellsToPlan;
-        Records = std::move(records);
+        Revision = revision;
     }
     DrawSurface.DrawPlanPicture(Picture, ToPlan);
 }

@@ -8,18 +8,18 @@
 
 #include <QImage>
 
-#include <vector>
+#include <cstdint>
 
-// The picture for a plan, computed again only when the plan's records change.
+// The picture for a plan, computed again only when the edit session's revision moved on.
 class TDetectionZones {
 public:
     bool Shown = false;
 
-    // Draws the picture on the surface when shown.
-    void Draw(const TPlanLists& plan);
+    // Draws the picture of the plan at that revision on the surface when shown.
+    void Draw(const TPlanLists& plan, uint64_t revision);
 
 private:
-    std::vector<TElementData::Bytes> Records; // of the plan the picture shows
+    uint64_t Revision = 0; // of the plan the picture shows
     QImage Picture;
     QTransform ToPlan;
 };

@@ -139,13 +139,15 @@ void TypeDimension(TDimension which, const std::string& text)
     const std::optional<double> value = ParseNumber(text);
     if (!value)
         throw rt::InputError(WithArgs(Translate("Dimensions", "«%1» — не число"), text));
-    WithSelected([&](auto& e) {
-        const TCorners next = WithDimension(e.Corners, which, *value, Editor.Snap());
-        CheckLimits(e, next);
-        e.Corners = next;
+    EditAction([&] {
+        WithSelected([&](auto& e) {
+            const TCorners next = WithDimension(e.Corners, which, *value, Editor.Snap());
+            CheckLimits(e, next);
+            e.Corners = next;
+        });
+        NameStep(StepDimensions);
+        RedrawAll();
     });
-    Plan().RecordStep(Translate("UndoStep", StepDimensions));
-    RedrawAll();
 }
 
 std::string DimensionText(const TDimensions& d, TDimension which)

@@ -33,7 +33,7 @@ TPlanPoint Snapped(int32_t x, int32_t y)
 
 double Distance(TPlanPoint a, TPlanPoint b) { return std::hypot(double(b.X) - a.X, double(b.Y) - a.Y); }
 
-TWall1* DrawnWall() { return Editor.WallDraw ? Plan().WallList.Find(Editor.WallDraw->Number) : nullptr; }
+TWall1* DrawnWall() { return Session().Press.WallDraw ? Plan().WallList.Find(Session().Press.WallDraw->Number) : nullptr; }
 
 void SetCorners(TCorners& corners, const TStripCorners& points)
 {
@@ -48,9 +48,9 @@ void SetCorners(TCorners& corners, const TStripCorners& points)
 // where it was pressed.
 TPlanPoint WallEnd(int32_t x, int32_t y)
 {
-    const TPlanPoint from = Editor.WallDraw->From;
-    if (std::abs(double(x) - Editor.WallDraw->Press.X) <= ClickReach &&
-        std::abs(double(y) - Editor.WallDraw->Press.Y) <= ClickReach)
+    const TPlanPoint from = Session().Press.WallDraw->From;
+    if (std::abs(double(x) - Session().Press.WallDraw->Press.X) <= ClickReach &&
+        std::abs(double(y) - Session().Press.WallDraw->Press.Y) <= ClickReach)
         return from;
     return KeptStraight(from, Snapped(x, y));
 }
@@ -131,7 +131,7 @@ void BeginWallDraw(int32_t number, TPlanPoint press)
     TWall1* wall = Plan().WallList.Find(number);
     if (!wall)
         return;
-    Editor.WallDraw = TWallDraw{number, {wall->Corners[0].X, wall->Corners[0].Y}, press, wall->Corners};
+    Session().Press.WallDraw = TWallDraw{number, {wall->Corners[0].X, wall->Corners[0].Y}, press, wall->Corners};
 }
 
 void DrawWallTo(int32_t x, int32_t y)
@@ -140,53 +140,53 @@ void DrawWallTo(int32_t x, int32_t y)
     if (!wall)
         return;
     const TPlanPoint to = WallEnd(x, y);
-    if (to == Editor.WallDraw->From || !InArea(TFamily::Strip, to.X, to.Y)) {
-        wall->Corners = Editor.WallDraw->Placed;
+    if (to == Session().Press.WallDraw->From || !InArea(TFamily::Strip, to.X, to.Y)) {
+        wall->Corners = Session().Press.WallDraw->Placed;
         return;
     }
-    SetCorners(wall->Corners, StripCorners(Editor.WallDraw->From, to, TWall1::DragThickness));
+    SetCorners(wall->Corners, StripCorners(Session().Press.WallDraw->From, to, TWall1::DragThickness));
 }
 
 void EndWallDraw(int32_t x, int32_t y)
 {
     DrawWallTo(x, y);
-    Editor.WallDraw.reset();
+    Session().Press.WallDraw.reset();
 }
 
 void AddOutlineCorner(int32_t x, int32_t y)
 {
     const TPlanPoint corner = Snapped(x, y);
-    if (Editor.Outline.empty() || Editor.Outline.back() != corner)
-        Editor.Outline.push_back(corner);
+    if (Session().Outline.empty() || Session().Outline.back() != corner)
+        Session().Outline.push_back(corner);
 }
 
 void CloseOutline()
 {
-    const std::vector<TStripCorners> walls = OutlineWalls(Editor.Outline);
+    const std::vector<TStripCorners> walls = OutlineWalls(Session().Outline);
     if (walls.empty())
         throw rt::InputError(Translate("Drawing", "Контур помещения замыкается, когда в нём не меньше трёх углов"));
     ApplyPages();
     ForEachListOrderA(Plan(), [](auto& list) { list.UnselectAll(); });
     for (const TStripCorners& w : walls)
         AddFromPage(kindWall, w, TSnap::Free);
-    Editor.Outline.clear();
-    Plan().RecordStep(Translate("UndoStep", StepOutline));
+    Session().Outline.clear();
+    NameStep(StepOutline);
     EndPlacing(kindWall);
 }
 
 bool CancelOutline()
 {
-    const bool any = !Editor.Outline.empty();
-    Editor.Outline.clear();
+    const bool any = !Session().Outline.empty();
+    Session().Outline.clear();
     return any;
 }
 
-void BeginRuler(int32_t x, int32_t y) { Editor.Ruler = {{x, y}, {x, y}}; }
+void BeginRuler(int32_t x, int32_t y) { Session().Press.Ruler = {{x, y}, {x, y}}; }
 
 void RulerTo(int32_t x, int32_t y)
 {
-    if (Editor.Ruler)
-        Editor.Ruler->second = {x, y};
+    if (Session().Press.Ruler)
+        Session().Press.Ruler->second = {x, y};
 }
 
 std::string RulerText(TPlanPoint from, TPlanPoint to)
@@ -202,16 +202,16 @@ std::string RulerText(TPlanPoint from, TPlanPoint to)
 
 void UpdateLanding(int32_t x, int32_t y)
 {
-    Editor.Landing.reset();
-    if (Editor.WallDraw) {
-        Editor.Landing = WallEnd(x, y);
-    } else if (Editor.ButtonHeld) {
+    Session().Landing.reset();
+    if (Session().Press.WallDraw) {
+        Session().Landing = WallEnd(x, y);
+    } else if (Session().Press.ButtonHeld) {
         if (GripInHand())
-            Editor.Landing = Snapped(x, y);
-        else if (!Editor.BandActive)
-            Editor.Landing = MovedCorner();
+            Session().Landing = Snapped(x, y);
+        else if (!Session().Press.BandActive)
+            Session().Landing = MovedCorner();
     } else if (SelectForm.DownPlacingKind() != 0 || SelectForm.RoomOutlineButton.Down) {
-        Editor.Landing = Snapped(x, y);
+        Session().Landing = Snapped(x, y);
     }
 }
 
@@ -219,10 +219,10 @@ std::string MeasureText(int32_t x, int32_t y)
 {
     std::string text;
     const auto add = [&text](const std::string& part) { text += (text.empty() ? "" : "   ") + part; };
-    if (Editor.Ruler)
-        add(Translate("Drawing", "Линейка: ") + RulerText(Editor.Ruler->first, Editor.Ruler->second));
-    if (Editor.Landing)
-        add("x " + MetresNumber(Editor.Landing->X) + ", y " + MetresNumber(Editor.Landing->Y) + " " +
+    if (Session().Press.Ruler)
+        add(Translate("Drawing", "Линейка: ") + RulerText(Session().Press.Ruler->first, Session().Press.Ruler->second));
+    if (Session().Landing)
+        add("x " + MetresNumber(Session().Landing->X) + ", y " + MetresNumber(Session().Landing->Y) + " " +
             Translate("Units", "м"));
     if (const std::optional<double> length = LengthAt(x, y))
         add(Translate("Drawing", "длина ") + MetresText(*length));
@@ -231,16 +231,16 @@ std::string MeasureText(int32_t x, int32_t y)
 
 void DrawMarks()
 {
-    for (std::size_t i = 0; i + 1 < Editor.Outline.size(); ++i)
-        DrawSurface.DrawLine(Editor.Outline[i].X, Editor.Outline[i].Y, Editor.Outline[i + 1].X,
-                             Editor.Outline[i + 1].Y, psSolid, MarkColour);
-    if (!Editor.Outline.empty() && Editor.Landing)
-        DrawSurface.DrawLine(Editor.Outline.back().X, Editor.Outline.back().Y, Editor.Landing->X, Editor.Landing->Y,
+    for (std::size_t i = 0; i + 1 < Session().Outline.size(); ++i)
+        DrawSurface.DrawLine(Session().Outline[i].X, Session().Outline[i].Y, Session().Outline[i + 1].X,
+                             Session().Outline[i + 1].Y, psSolid, MarkColour);
+    if (!Session().Outline.empty() && Session().Landing)
+        DrawSurface.DrawLine(Session().Outline.back().X, Session().Outline.back().Y, Session().Landing->X, Session().Landing->Y,
                              psDot, MarkColour);
-    if (Editor.Ruler)
-        DrawSurface.DrawLine(Editor.Ruler->first.X, Editor.Ruler->first.Y, Editor.Ruler->second.X,
-                             Editor.Ruler->second.Y, psSolid, MarkColour);
-    if (const std::optional<TPlanPoint> p = Editor.Landing) {
+    if (Session().Press.Ruler)
+        DrawSurface.DrawLine(Session().Press.Ruler->first.X, Session().Press.Ruler->first.Y, Session().Press.Ruler->second.X,
+                             Session().Press.Ruler->second.Y, psSolid, MarkColour);
+    if (const std::optional<TPlanPoint> p = Session().Landing) {
         DrawSurface.DrawLine(p->X - CrossArm, p->Y, p->X + CrossArm + 1, p->Y, psSolid, MarkColour);
         DrawSurface.DrawLine(p->X, p->Y - CrossArm, p->X, p->Y + CrossArm + 1, psSolid, MarkColour);
     }

@@ -4,5 +4,3 @@
 
 TEditor Editor;
 TElementData WorkRecord;
-int32_t SelectedNumber = 0;
-bool PagesFilled = false;

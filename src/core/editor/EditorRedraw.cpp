@@ -39,7 +39,7 @@ void RedrawAll()
 {
     FollowUnderlay();
     Editor.Frame.Redraw(Plan(), [] {
-        Editor.Zones.Draw(Plan());
+        Editor.Zones.Draw(Plan(), Session().Revision);
         DrawBand();
         DrawMarks();
     });
@@ -51,44 +51,33 @@ void UnselectAllAndRedraw()
     RedrawAll();
 }
 
-void ClearAll()
-{
-    ClearLists(Plan());
-    // The element the pages showed is gone; its number may come back with the next plan.
-    PagesFilled = false;
-}
+void ClearAll() { ReplacePlan(std::make_unique<TPlanDocument>()); }
 
 void ReplacePlan(std::unique_ptr<TPlanDocument> next)
 {
-    Editor.Document = std::move(next);
-    Editor.ButtonHeld = false;
-    Editor.BandActive = false;
-    Editor.PressStep = nullptr;
-    Editor.WallDraw.reset();
-    Editor.Outline.clear();
-    Editor.Ruler.reset();
-    Editor.Landing.reset();
-    Editor.UnderlayClicks = {};
-    PagesFilled = false;
+    Editor.Session = TEditSession(std::move(next), Session().Revision + 1);
 }
 
 void AfterHistoryStep()
 {
-    PagesFilled = false;
+    PlanTouched();
+    Session().Pages.PagesFilled = false;
     FillPages();
     RedrawAll();
 }
 
 void DeleteSelection()
 {
-    ForEachListOrderA(Plan(), [](auto& list) { list.DeleteSelected(); });
-    Plan().RecordStep(Translate("UndoStep", StepDelete));
-    RedrawAll();
+    EditAction([] {
+        ForEachListOrderA(Plan(), [](auto& list) { list.DeleteSelected(); });
+        NameStep(StepDelete);
+        RedrawAll();
+    });
 }
 
 std::string TextAt(int32_t x, int32_t y)
 {
-    if (Editor.BandActive)
+    if (Session().Press.BandActive)
         return {};
     std::string text;
     ForEachListOrderB(Plan(), [&](auto& list) { text += list.NameAt(x, y); });

@@ -42,7 +42,9 @@ int32_t PlaceElement(uint8_t kind, int32_t x, int32_t y)
         throw rt::InputError(Translate("Placing", "Элемент не помещается в план: его координаты не могут превышать ") +
                              std::to_string(EditorPlanLimit));
     const int32_t right = rt::add(x, p.Width), bottom = rt::add(y, p.Height);
-    return AddFromPage(kind, {TPlanPoint{x, y}, {right, y}, {right, bottom}, {x, bottom}}, Editor.Snap());
+    const int32_t number = AddFromPage(kind, {TPlanPoint{x, y}, {right, y}, {right, bottom}, {x, bottom}}, Editor.Snap());
+    NameStep(StepPlace);
+    return number;
 }
 
 void EndPlacing(uint8_t kind)

@@ -6,19 +6,14 @@
 #include "platform/Checked.h"
 #include "platform/Translate.h"
 
-namespace {
-// The list that holds the shown element. A record's kind byte is not checked when a plan is
-// loaded, so the list, not the record, says where the shown element lives.
-uint8_t ShownListKind = 0;
-} // namespace
-
 void FillPages()
 {
+    TPagesState& pages = Session().Pages;
     int32_t n = 0;
     ForEachListOrderB(Plan(), [&](auto& list) {
-        if (const int32_t count = list.GetSelected(SelectedNumber, WorkRecord)) {
+        if (const int32_t count = list.GetSelected(pages.SelectedNumber, WorkRecord)) {
             n = rt::add(n, count);
-            ShownListKind = list.KindCode;
+            pages.ShownListKind = list.KindCode;
         }
     });
     if (n != 1) {
@@ -27,16 +22,22 @@ void FillPages()
     }
     ShowPageControls(WorkRecord.Kind, WorkRecord);
     ShowKindPages(WorkRecord.Kind);
-    PagesFilled = true;
+    pages.PagesFilled = true;
 }
 
 void ApplyPages()
 {
-    if (!PagesFilled)
+    TPagesState& pages = Session().Pages;
+    if (!pages.PagesFilled)
         return;
-    PagesFilled = false;
-    ReadPageControls(WorkRecord.Kind, WorkRecord);
-    ForListOfKind(Plan(), ShownListKind, [](auto& list) { list.ApplyRecord(SelectedNumber, WorkRecord); });
-    Plan().RecordStep(Translate("UndoStep", StepApplyPages));
-    SelectForm.TabbedNotebook2.SetPageIndex(0);
+    pages.PagesFilled = false;
+    EditAction([&] {
+        RecordPendingChange();
+        ReadPageControls(WorkRecord.Kind, WorkRecord);
+        ForListOfKind(Plan(), pages.ShownListKind, [&](auto& list) { list.ApplyRecord(pages.SelectedNumber, WorkRecord); });
+        NameStep(StepApplyPages);
+        // A step of its own, apart from the action that made the values reach the element.
+        RecordPendingChange();
+        SelectForm.TabbedNotebook2.SetPageIndex(0);
+    });
 }

@@ -147,37 +147,40 @@ void TSelectForm::FormCreate()
     MouseButton1.SetDown();
     RoomEditMode.SetDown();
 
+    const TElementData wall = PaletteRecord(kindWall), door = PaletteRecord(kindDoor),
+                       window = PaletteRecord(kindWindow), other = PaletteRecord(kindOtherObject),
+                       valued = PaletteRecord(kindProtectedObject), unit = PaletteRecord(kindControlUnit);
     initCombo(WallMaterial, QT_TRANSLATE_NOOP("Palette", "Материал:"), WallMaterialItems);
-    initSpin(ThicknessWall, QT_TRANSLATE_NOOP("Palette", "Толщина (мм):"), 1, 10000, 200, 5);
-    initSpin(WallDurability, QT_TRANSLATE_NOOP("Palette", "Прочность (%):"), 0, 100, 90, 3);
-    initColour(WallColor, QT_TRANSLATE_NOOP("Palette", "Отображать цветом:"), RGB(0, 0, 0));
+    initSpin(ThicknessWall, QT_TRANSLATE_NOOP("Palette", "Толщина (мм):"), 1, 10000, wall.Thickness, 5);
+    initSpin(WallDurability, QT_TRANSLATE_NOOP("Palette", "Прочность (%):"), 0, 100, wall.Strength, 3);
+    initColour(WallColor, QT_TRANSLATE_NOOP("Palette", "Отображать цветом:"), TColor(wall.Colour));
 
-    initSpin(DoorDurab, QT_TRANSLATE_NOOP("Palette", "Прочность двери (без \nучета прочности замка):"), 0, 100, 80, 3);
+    initSpin(DoorDurab, QT_TRANSLATE_NOOP("Palette", "Прочность двери (без \nучета прочности замка):"), 0, 100, door.Strength, 3);
     LockGroup.Caption = QT_TRANSLATE_NOOP("Palette", "Прочность замка");
     initCheck(CodeLock, QT_TRANSLATE_NOOP("Palette", "Кодовый замок"));
     CodeLockPanel.Enabled = false;
-    initSpin(AttemptCode, QT_TRANSLATE_NOOP("Palette", "Попыток \n     подбора:"), 0, 100, 3, 3);
-    initSpin(AllSymbolCode, QT_TRANSLATE_NOOP("Palette", "Всего \n     символов \n     в коде:"), 0, 100, 10, 3);
-    initSpin(KeyLench, QT_TRANSLATE_NOOP("Palette", "Длина ключа \n   в символах:"), 0, 100, 6, 3);
-    initSpin(LockDurab, QT_TRANSLATE_NOOP("Palette", "Прочность:"), 0, 100, 85, 3);
+    initSpin(AttemptCode, QT_TRANSLATE_NOOP("Palette", "Попыток \n     подбора:"), 0, 100, door.CodeAttempts, 3);
+    initSpin(AllSymbolCode, QT_TRANSLATE_NOOP("Palette", "Всего \n     символов \n     в коде:"), 0, 100, door.CodeSymbols, 3);
+    initSpin(KeyLench, QT_TRANSLATE_NOOP("Palette", "Длина ключа \n   в символах:"), 0, 100, door.CodeLength, 3);
+    initSpin(LockDurab, QT_TRANSLATE_NOOP("Palette", "Прочность:"), 0, 100, door.LockStrength, 3);
 
     initCombo(MaterialWindow, QT_TRANSLATE_NOOP("Palette", "Материал рамы окна:"), FrameMaterialItems);
     initSpin(DistanceWindow,
              QT_TRANSLATE_NOOP("Palette", "Максимальное рассто-\nяние между\n параллельными \nчастями рамы (мм)"), 10,
-             10000, 500, 5);
+             10000, window.FrameDistance, 5);
     initCheck(WindowSensor, QT_TRANSLATE_NOOP("Palette", "Датчик битого стекла"));
     WindowPanel.Enabled = false;
-    initSpin(ModelID, QT_TRANSLATE_NOOP("Palette", "Модель:"), 1, 254, 1, 3);
+    initSpin(ModelID, QT_TRANSLATE_NOOP("Palette", "Модель:"), 1, 254, window.GlassSensorModel, 3);
     ModelName.Text.clear();
     ModelName.Enabled = false; // display only
     initTextButton(SelectModelButton, QT_TRANSLATE_NOOP("Palette", "Выбрать"));
 
     initCombo(TypeFourBox, QT_TRANSLATE_NOOP("Palette", "Тип:"), ObjectTypeItems);
     FourBoxPanel.Enabled = true;
-    initSpin(DurabFourBox, QT_TRANSLATE_NOOP("Palette", "Прочность (%):"), 1, 100, 70, 3);
-    initColour(ColorFourBox, QT_TRANSLATE_NOOP("Palette", "Отображать цветом:"), RGB(0, 128, 0));
+    initSpin(DurabFourBox, QT_TRANSLATE_NOOP("Palette", "Прочность (%):"), 1, 100, other.Strength, 3);
+    initColour(ColorFourBox, QT_TRANSLATE_NOOP("Palette", "Отображать цветом:"), TColor(other.Colour));
 
-    initSpin(CostObject, QT_TRANSLATE_NOOP("Palette", "Стоимость \nохраняемого \n       объекта:"), 0, 100000000, 100,
+    initSpin(CostObject, QT_TRANSLATE_NOOP("Palette", "Стоимость \nохраняемого \n       объекта:"), 0, 100000000, valued.Cost,
              9);
     initCheck(BigCostCheck, QT_TRANSLATE_NOOP("Palette", "Черезмерно высокая"));
 
@@ -194,7 +197,7 @@ void TSelectForm::FormCreate()
     initDisplay(PerimVer_NEdit, QT_TRANSLATE_NOOP("Palette", "Вер. лож.\n      сраб.:"));
     initDisplay(PerimCost, QT_TRANSLATE_NOOP("Palette", "Цена:"));
 
-    initSpin(Ver_BrEdit, QT_TRANSLATE_NOOP("Palette", "Вероятность отказа (%):"), 1, 100, 1, 3);
-    initSpin(CostCB, QT_TRANSLATE_NOOP("Palette", "Стоимость:"), 0, 1000000, 0);
+    initSpin(Ver_BrEdit, QT_TRANSLATE_NOOP("Palette", "Вероятность отказа (%):"), 1, 100, unit.FailureProbability, 3);
+    initSpin(CostCB, QT_TRANSLATE_NOOP("Palette", "Стоимость:"), 0, 1000000, unit.Cost);
     initCheck(APower, QT_TRANSLATE_NOOP("Palette", "Нал. авт. питания"));
 }

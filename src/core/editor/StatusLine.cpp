@@ -1,26 +1,22 @@
 #include "editor/StatusLine.h"
 
+#include "editor/Editor.h"
 #include "platform/UiServices.h"
 
-namespace {
-std::string stateLine;
-std::string measureLine;
-} // namespace
-
-const std::string& StateLineText() { return stateLine; }
+const std::string& StateLineText() { return Editor.StatusText; }
 
 void SetStateLineText(const std::string& text)
 {
-    stateLine = text;
+    Editor.StatusText = text;
     Ui().StatusLineChanged(false);
 }
 
 void PutMessageOnStateline(const std::string& text)
 {
-    stateLine = text;
+    Editor.StatusText = text;
     Ui().StatusLineChanged(true);
 }
 
-const std::string& MeasureLineText() { return measureLine; }
+const std::string& MeasureLineText() { return Editor.MeasureText; }
 
-void SetMeasureLineText(const std::string& text) { measureLine = text; }
+void SetMeasureLineText(const std::string& text) { Editor.MeasureText = text; }

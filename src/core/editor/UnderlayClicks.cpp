@@ -1,6 +1,5 @@
 #include "editor/UnderlayClicks.h"
 
-#include "document/UnderlayStep.h"
 #include "editor/Editor.h"
 #include "editor/EditorActions.h"
 #include "editor/StatusLine.h"
@@ -16,7 +15,7 @@
 
 namespace {
 
-TUnderlayClicks& clicks() { return Editor.UnderlayClicks; }
+TUnderlayClicks& clicks() { return Session().UnderlayClicks; }
 
 constexpr int32_t GridStep = 10;
 constexpr int32_t GridStart = 1;
@@ -35,7 +34,7 @@ void Place(const QTransform& toPlan, const char* stepName, bool lock)
     TUnderlay next = *Plan().Underlay;
     next.ToPlan = toPlan;
     next.Locked = next.Locked || lock;
-    ChangeUnderlay(Plan(), next, Translate("UndoStep", stepName));
+    ChangeUnderlay(next, stepName);
 }
 
 void Finish()
@@ -68,6 +67,16 @@ void Finish()
 }
 
 } // namespace
+
+void ChangeUnderlay(std::optional<TUnderlay> next, const char* step)
+{
+    EditAction([&] {
+        if (Plan().Underlay == next)
+            return;
+        Plan().Underlay = std::move(next);
+        NameStep(step);
+    });
+}
 
 void BeginUnderlayStep(TUnderlayStepKind kind)
 {

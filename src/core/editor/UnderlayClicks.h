@@ -1,12 +1,20 @@
 #pragma once
-// The calibration of the plan's underlay by clicks on the canvas. While a step collects its
+// The plan's underlay in the editor: its changes as undo steps, and its calibration by clicks on
+// the canvas. While a step collects its
 // clicks, a press on the plan is a point of the drawing (or the grid point it goes to), not an
 // edit, and the status line says what to click next.
+#include "underlay/Underlay.h"
+
 #include <QPointF>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
+
+// Puts next in the place of the plan's underlay as one user action whose step is named by step
+// (a QT_TRANSLATE_NOOP name of the "UndoStep" context); nothing when it is the same.
+void ChangeUnderlay(std::optional<TUnderlay> next, const char* step);
 
 enum class TUnderlayStepKind {
     None,

@@ -1,7 +1,6 @@
 #include "import/DxfImport.h"
 
 #include "check/Checks.h"
-#include "document/UnderlayStep.h"
 #include "import/OpeningPlacing.h"
 #include "import/WallTracing.h"
 #include "model/PlanUnits.h"
@@ -16,7 +15,6 @@
 #include <iterator>
 #include <set>
 
-#include <QUndoStack>
 
 namespace {
 
@@ -242,17 +240,10 @@ TDxfImportSummary ImportDxf(TPlanDocument& document, const TDxfDrawing& drawing,
         made.Windows += r.Kind == kindWindow;
         made.Objects += r.Kind == kindOtherObject;
     }
-    const std::string step = Translate("DxfImport", "импорт DXF");
-    const bool both = !records.empty() && underlay;
-    if (both)
-        document.UndoStack().beginMacro(QString::fromStdString(step));
     // The records lie within the plan, so adding them cannot fail half way.
     for (const TElementData& r : records)
         AddToList(document, r);
-    document.RecordStep(step);
     if (underlay)
-        ChangeUnderlay(document, std::move(underlay), step);
-    if (both)
-        document.UndoStack().endMacro();
+        document.Underlay = std::move(underlay);
     return made;
 }

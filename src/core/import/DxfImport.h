@@ -2,7 +2,7 @@
 // A DXF drawing's walls, doors, windows and other objects as plan elements.
 //
 //     TDxfImportOptions options{GuessRoles(drawing)};
-//     TDxfImportSummary made = ImportDxf(document, drawing, options); // one undo step
+//     TDxfImportSummary made = ImportDxf(document, drawing, options);
 //     auto left = CheckPlan(document);
 #include "document/PlanDocument.h"
 #include "dxf/DxfDrawing.h"
@@ -48,6 +48,6 @@ std::optional<TUnderlay> DxfUnderlay(const TDxfDrawing& drawing, const QByteArra
                                      const TDxfImportOptions& options);
 
 // Adds the converted elements to the plan, and puts the underlay (when given) in the place of the
-// plan's, as one undo step. The plan is unchanged when the conversion fails.
+// plan's; the caller records them as its step. The plan is unchanged when the conversion fails.
 TDxfImportSummary ImportDxf(TPlanDocument& document, const TDxfDrawing& drawing, const TDxfImportOptions& options,
                             std::optional<TUnderlay> underlay = std::nullopt);

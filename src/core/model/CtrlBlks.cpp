@@ -1,5 +1,3 @@
 #include "model/CtrlBlks.h"
 
 template class TElementList<TCtrlBox1>;
-
-TControlUnitList ControlUnitList;

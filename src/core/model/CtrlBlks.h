@@ -5,5 +5,3 @@
 
 using TControlUnitList = TElementList<TCtrlBox1>;
 extern template class TElementList<TCtrlBox1>;
-
-extern TControlUnitList ControlUnitList;

@@ -1,5 +1,3 @@
 #include "model/Doors.h"
 
 template class TElementList<TDoor1>;
-
-TDoorList DoorList;

@@ -5,5 +5,3 @@
 
 using TDoorList = TElementList<TDoor1>;
 extern template class TElementList<TDoor1>;
-
-extern TDoorList DoorList;

@@ -35,3 +35,38 @@ std::string KindName(uint8_t kind)
 }
 
 std::string ElementName(uint8_t kind, int32_t number) { return KindName(kind) + " " + std::to_string(number); }
+
+TElementData PaletteRecord(uint8_t kind)
+{
+    const TPlacement placement = PlacementOf(kind);
+    TElementData r;
+    r.Kind = kind;
+    r.Colour = static_cast<int32_t>(placement.Colour);
+    switch (kind) {
+    case kindWall:
+        r.Material = 0;
+        r.Thickness = 200;
+        r.Strength = 90;
+        r.Colour = static_cast<int32_t>(RGB(0, 0, 0));
+        break;
+    case kindDoor:
+        r.Strength = 80;
+        r.CodeAttempts = 3;
+        r.CodeSymbols = 10;
+        r.CodeLength = 6;
+        r.LockStrength = 85;
+        break;
+    case kindWindow:
+        r.FrameDistance = 500;
+        r.GlassSensorModel = 1;
+        break;
+    case kindOtherObject:
+        r.Strength = 70;
+        r.Colour = static_cast<int32_t>(RGB(0, 128, 0));
+        break;
+    case kindProtectedObject: r.Cost = 100; break;
+    case kindControlUnit: r.FailureProbability = 1; break;
+    default: r.DetectorModel = 1; break;
+    }
+    return r;
+}

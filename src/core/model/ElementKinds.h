@@ -38,6 +38,11 @@ struct TPlacement {
 // Size and colour of a newly placed element of the given kind (1..8).
 TPlacement PlacementOf(uint8_t kind);
 
+// The record the editor fills when it places an element of the kind (1..8) with the palette as
+// it starts: kind code, the palette's start values and the kind's colour; corners zero. The
+// palette's controls start from these values. A kind outside 1..8 raises RangeError.
+TElementData PaletteRecord(uint8_t kind);
+
 // The kind's name as messages, findings and reports give it ("Стена", "Дверь (ворота)", …);
 // "Элемент" outside 1..8.
 std::string KindName(uint8_t kind);

@@ -1,5 +1,3 @@
 #include "model/ExpnsBox.h"
 
 template class TElementList<TExpenBox1>;
-
-TProtectedObjectList ProtectedObjectList;

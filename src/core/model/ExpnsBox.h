@@ -5,5 +5,3 @@
 
 using TProtectedObjectList = TElementList<TExpenBox1>;
 extern template class TElementList<TExpenBox1>;
-
-extern TProtectedObjectList ProtectedObjectList;

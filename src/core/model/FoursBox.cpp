@@ -1,5 +1,3 @@
 #include "model/FoursBox.h"
 
 template class TElementList<TFourBox1>;
-
-TOtherObjectList OtherObjectList;

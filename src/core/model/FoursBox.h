@@ -5,5 +5,3 @@
 
 using TOtherObjectList = TElementList<TFourBox1>;
 extern template class TElementList<TFourBox1>;
-
-extern TOtherObjectList OtherObjectList;

@@ -1,5 +1,3 @@
 #include "model/Walls.h"
 
 template class TElementList<TWall1>;
-
-TWallList WallList;

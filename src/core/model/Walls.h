@@ -5,5 +5,3 @@
 
 using TWallList = TElementList<TWall1>;
 extern template class TElementList<TWall1>;
-
-extern TWallList WallList;

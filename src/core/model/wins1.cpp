@@ -1,5 +1,3 @@
 #include "model/wins1.h"
 
 template class TElementList<Twindow1>;
-
-TWindowList WindowList;

@@ -5,5 +5,3 @@
 
 using TWindowList = TElementList<Twindow1>;
 extern template class TElementList<Twindow1>;
-
-extern TWindowList WindowList;

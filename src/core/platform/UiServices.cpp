@@ -1,6 +1,11 @@
 #include "platform/UiServices.h"
 
+#include <QMimeData>
+
 #include <iostream>
+
+UiServices::UiServices() = default;
+UiServices::~UiServices() = default;
 
 void UiServices::ShowError(const std::string& text) { std::cerr << text << '\n'; }
 void UiServices::ShowInfo(const std::string& text, const std::string&) { std::cerr << text << '\n'; }
@@ -36,6 +41,8 @@ bool UiServices::GoOnDespiteFindings(const std::string&) { return true; }
 void UiServices::ShowPlanCheck() {}
 bool UiServices::AskDxfImport(TDxfImportChoice&) { return false; }
 void UiServices::ScrollToPlanArea(int32_t, int32_t, int32_t, int32_t) {}
+void UiServices::SetClipboard(std::unique_ptr<QMimeData> data) { clipboard_ = std::move(data); }
+const QMimeData* UiServices::Clipboard() { return clipboard_.get(); }
 
 namespace {
 UiServices headless;

@@ -4,10 +4,12 @@
 // headless default answers as a user who cancels everything would, and never waits.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+class QMimeData;
 class QPagedPaintDevice;
 struct TDxfImportChoice;
 
@@ -26,7 +28,8 @@ public:
     // The user's word on a long analysis at each of its steps.
     enum class ProgressAnswer { GoOn, Stop, SkipPictures };
 
-    virtual ~UiServices() = default;
+    UiServices();
+    virtual ~UiServices();
 
     // The error box that ends a user action; the program goes on.
     virtual void ShowError(const std::string& text);
@@ -83,6 +86,13 @@ public:
     virtual bool AskDxfImport(TDxfImportChoice& choice);
     // Bring the plan area (plan units) into view on the canvas.
     virtual void ScrollToPlanArea(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
+    // The clipboard: what Copy puts there, and what a paste reads (null when empty). The headless
+    // default keeps its own.
+    virtual void SetClipboard(std::unique_ptr<QMimeData> data);
+    virtual const QMimeData* Clipboard();
+
+private:
+    std::unique_ptr<QMimeData> clipboard_;
 };
 
 // The services in use; never null.

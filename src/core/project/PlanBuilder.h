@@ -9,15 +9,11 @@
 //     PutPlan(document, plan);                                      // into the document
 #include "document/PlanDocument.h"
 #include "model/ElementData.h"
+#include "model/ElementKinds.h"
 #include "model/PlanPoint.h"
 #include "document/ProjectInfo.h"
 
 #include <vector>
-
-// The record the editor fills when it places an element of the kind (1..8) with the palette as
-// it starts: kind code, the palette's initial parameters and the kind's colour; corners zero.
-// A kind outside 1..8 raises RangeError.
-TElementData PaletteRecord(uint8_t kind);
 
 struct TPlan {
     TProjectInfo Project; // the defaults of a new project

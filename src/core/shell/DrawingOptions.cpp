@@ -1,17 +1,23 @@
 #include "shell/DrawingOptions.h"
 
 #include "editor/Editor.h"
+#include "editor/SelectionEdit.h"
 #include "shell/MainForm.h"
 
 #include <QSettings>
 
 namespace {
 
+void Keep(const char* key, bool option)
+{
+    if (!MainForm1.SettingsFile.isEmpty())
+        QSettings(MainForm1.SettingsFile, QSettings::IniFormat).setValue(key, option);
+}
+
 void Toggle(bool& option, const char* key)
 {
     option = !option;
-    if (!MainForm1.SettingsFile.isEmpty())
-        QSettings(MainForm1.SettingsFile, QSettings::IniFormat).setValue(key, option);
+    Keep(key, option);
 }
 
 } // namespace
@@ -24,7 +30,14 @@ void LoadDrawingOptions(const QString& settingsFile)
     TEditorOptions& o = Editor.Options;
     o.CutOpenings = ini.value(CutOpeningsKey, o.CutOpenings).toBool();
     o.KeepTool = ini.value(KeepToolKey, o.KeepTool).toBool();
+    o.WallsLocked = ini.value(LockWallsKey, o.WallsLocked).toBool();
 }
 
 void CutOpeningsCommand() { Toggle(Editor.Options.CutOpenings, CutOpeningsKey); }
 void KeepToolCommand() { Toggle(Editor.Options.KeepTool, KeepToolKey); }
+
+void LockWallsCommand()
+{
+    SetWallsLocked(!Editor.Options.WallsLocked);
+    Keep(LockWallsKey, Editor.Options.WallsLocked);
+}

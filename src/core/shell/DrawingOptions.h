@@ -1,9 +1,10 @@
 #pragma once
-// The two drawing choices of the Настройка menu, kept in the settings file.
+// The editor's choices the user turns over in the menus, kept in the settings file.
 #include <QString>
 
 inline constexpr const char* CutOpeningsKey = "Editing/CutOpenings";
 inline constexpr const char* KeepToolKey = "Editing/KeepTool";
+inline constexpr const char* LockWallsKey = "View/LockWalls";
 
 // The editor's options from the settings file; an absent file or key keeps the default.
 void LoadDrawingOptions(const QString& settingsFile);
@@ -12,3 +13,6 @@ void LoadDrawingOptions(const QString& settingsFile);
 // keeps it in the settings file.
 void CutOpeningsCommand();
 void KeepToolCommand();
+// "Закрепить стены и проёмы": walls, doors and windows cannot be selected, moved or deleted
+// while it is on. A view setting, not part of the project.
+void LockWallsCommand();

@@ -17,6 +17,7 @@
 namespace {
 
 constexpr int PreviewWidth = 320, PreviewHeight = 240;
+constexpr const char* StepImportDxf = QT_TRANSLATE_NOOP("UndoStep", "импорт DXF");
 
 } // namespace
 
@@ -39,9 +40,12 @@ void ImportDxfCommand()
         std::optional<TUnderlay> underlay =
             DxfUnderlay(drawing, QByteArray::fromStdString(bytes),
                         QFileInfo(QString::fromStdString(*file)).fileName().toStdString(), options);
-        ApplyPages();
-        CancelUnderlayStep();
-        ImportDxf(Plan(), drawing, options, std::move(underlay));
+        EditAction([&] {
+            ApplyPages();
+            CancelUnderlayStep();
+            ImportDxf(Plan(), drawing, options, std::move(underlay));
+            NameStep(StepImportDxf);
+        });
         AfterHistoryStep();
         RedrawAll();
         PlanCheckCommand();

@@ -3,7 +3,9 @@
 #include "editor/Editor.h"
 #include "editor/Drawing.h"
 #include "editor/EditorActions.h"
+#include "editor/ClipboardEdit.h"
 #include "editor/SForm.h"
+#include "editor/SelectionEdit.h"
 #include "editor/UnderlayClicks.h"
 #include "platform/Translate.h"
 #include "shell/DisplayModes.h"
@@ -14,7 +16,7 @@ namespace {
 
 bool EditModeIdle()
 {
-    return MainForm1.ModeButtonDown == TModeButton::StopButton && !Editor.ButtonHeld;
+    return MainForm1.ModeButtonDown == TModeButton::StopButton && !Session().Press.ButtonHeld;
 }
 
 std::string MenuText(const char* verb, const std::string& step)
@@ -29,6 +31,8 @@ void HistoryStep(bool undo)
     if (!EditModeIdle())
         return;
     ApplyPages();
+    RecordPendingChange();
+    EndRun();
     if (!(undo ? Plan().CanUndo() : Plan().CanRedo()))
         return;
     undo ? Plan().Undo() : Plan().Redo();
@@ -52,6 +56,22 @@ std::string RedoMenuText()
 
 void UndoCommand() { HistoryStep(true); }
 void RedoCommand() { HistoryStep(false); }
+
+namespace {
+
+void InEditMode(void (*action)())
+{
+    if (EditModeIdle())
+        action();
+}
+
+} // namespace
+
+void CopyCommand() { InEditMode(CopySelection); }
+void CutCommand() { InEditMode(CutSelection); }
+void PasteCommand() { InEditMode(PasteClipboard); }
+void DuplicateCommand() { InEditMode(DuplicateSelection); }
+void SelectAllCommand() { InEditMode(SelectAll); }
 
 void EscapeCommand()
 {

@@ -15,6 +15,14 @@ std::string RedoMenuText();
 void UndoCommand();
 void RedoCommand();
 
+// "Копировать", "Вырезать", "Вставить", "Дублировать", "Выделить всё": in edit mode only, like
+// undo; otherwise they do nothing.
+void CopyCommand();
+void CutCommand();
+void PasteCommand();
+void DuplicateCommand();
+void SelectAllCommand();
+
 // Escape: stops the wave display, gives up the room outline being drawn, or gives up a chosen
 // tool for the edit tool.
 void EscapeCommand();

@@ -12,23 +12,27 @@
 
 namespace {
 
-// The list shown in the main window.
-std::vector<TFinding> shown;
-
-void Refresh()
+void Show(std::vector<TFinding> findings)
 {
-    shown = CheckPlan(Plan());
+    TEditSession& s = Session();
+    s.Findings = std::move(findings);
+    s.FindingsRevision = s.Revision;
     Ui().ShowPlanCheck();
 }
 
+void Refresh() { Show(CheckPlan(Plan())); }
+
+bool FindingsStale() { return Session().FindingsRevision != Session().Revision; }
+
 } // namespace
 
-const std::vector<TFinding>& PlanCheckFindings() { return shown; }
+const std::vector<TFinding>& PlanCheckFindings() { return Session().Findings; }
 
 void PlanCheckCommand() { Refresh(); }
 
 void SelectFindingCommand(std::size_t index)
 {
+    const std::vector<TFinding>& shown = Session().Findings;
     if (index >= shown.size())
         return;
     ApplyPages();
@@ -51,10 +55,26 @@ void SelectFindingCommand(std::size_t index)
 
 void FixFindingCommand(std::size_t index)
 {
-    if (index >= shown.size())
+    if (index >= Session().Findings.size())
         return;
     ApplyPages();
-    if (ApplyFix(Plan(), shown[index]))
+    // A finding says which elements by their numbers; once the plan changed, those may be other
+    // elements or none. The list is checked afresh and the user chooses again.
+    if (FindingsStale()) {
+        Refresh();
+        Ui().ShowError(Translate("PlanCheckCommands",
+                                 "План изменился после проверки. Список замечаний обновлён: выберите исправление ещё раз."));
+        return;
+    }
+    const TFinding finding = Session().Findings[index];
+    if (!finding.Fix)
+        return;
+    const uint64_t revision = Session().Revision;
+    EditAction([&] {
+        finding.Fix->Apply(Plan());
+        NameStep(finding.Fix->Name);
+    });
+    if (Session().Revision != revision)
         AfterHistoryStep();
     Refresh();
 }
@@ -70,7 +90,6 @@ bool CheckBeforeAnalysis()
         std::to_string(findings.size()));
     if (Ui().GoOnDespiteFindings(text))
         return true;
-    shown = std::move(findings);
-    Ui().ShowPlanCheck();
+    Show(std::move(findings));
     return false;
 }

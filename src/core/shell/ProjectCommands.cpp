@@ -27,6 +27,7 @@ private:
 // False when the file could not be written: the user is told why, and the plan stays unsaved.
 bool SaveTo(const std::string& fileName)
 {
+    RecordPendingChange();
     try {
         SaveProject(Plan(), fileName);
     } catch (const rt::RunError& e) {
@@ -80,6 +81,7 @@ bool Save()
 
 bool OfferToSave()
 {
+    RecordPendingChange();
     if (!Plan().IsModified())
         return true;
     switch (Ui().AskYesNoCancel(Translate("ProjectCommands", SaveQuestionText),

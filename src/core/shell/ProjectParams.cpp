@@ -1,6 +1,7 @@
 #include "shell/ProjectParams.h"
 
 #include "editor/Editor.h"
+#include "editor/EditorActions.h"
 #include "platform/Errors.h"
 #include "platform/Checked.h"
 #include "platform/Text.h"
@@ -76,8 +77,10 @@ void TAddParamState::PutInfo(TProjectInfo& record)
 
 void AddParamOkClick(TAddParamState& state)
 {
-    state.PutInfo(Plan().Project);
-    Plan().RecordStep(Translate("UndoStep", StepParameters));
+    EditAction([&] {
+        state.PutInfo(Plan().Project);
+        NameStep(StepParameters);
+    });
     Ui().CaptionChanged(ShownProjectName(Plan().Project));
     state.Accepted = true;
 }

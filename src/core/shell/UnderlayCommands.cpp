@@ -1,6 +1,5 @@
 #include "shell/UnderlayCommands.h"
 
-#include "document/UnderlayStep.h"
 #include "editor/Editor.h"
 #include "editor/EditorActions.h"
 #include "editor/UnderlayClicks.h"
@@ -29,7 +28,7 @@ TUnderlay Current()
 void Change(const TUnderlay& next, const char* stepName)
 {
     CancelUnderlayStep();
-    ChangeUnderlay(Plan(), next, Translate("UndoStep", stepName));
+    ChangeUnderlay(next, stepName);
     RedrawAll();
 }
 
@@ -127,7 +126,7 @@ void RemoveUnderlayCommand()
 {
     Current();
     CancelUnderlayStep();
-    ChangeUnderlay(Plan(), std::nullopt, Translate("UndoStep", QT_TRANSLATE_NOOP("UndoStep", "удаление подложки")));
+    ChangeUnderlay(std::nullopt, QT_TRANSLATE_NOOP("UndoStep", "удаление подложки"));
     RedrawAll();
 }
 

@@ -121,7 +121,7 @@ TEST_P(RoomOutline, ClosesIntoOneWallPerSideAsOneStepWithNoGap)
     EXPECT_FALSE(Finds(Plan(), TFindingKind::WallGap));
     EXPECT_FALSE(Finds(Plan(), TFindingKind::UnenclosedTarget));
     EXPECT_TRUE(SelectForm.EditToolDown());
-    EXPECT_TRUE(Editor.Outline.empty());
+    EXPECT_TRUE(Session().Outline.empty());
 
     Plan().Undo();
     EXPECT_TRUE(Plan().WallList.Empty());
@@ -148,7 +148,7 @@ TEST_F(EditorTest, AnOutlineGivenUpOrTooShortMakesNoWall)
     Click(300, 100);
     EXPECT_THROW(KeyDown(VK_RETURN, 0), rt::InputError);
     EXPECT_TRUE(Plan().WallList.Empty());
-    EXPECT_EQ(Editor.Outline.size(), 2u); // the corners wait for a third
+    EXPECT_EQ(Session().Outline.size(), 2u); // the corners wait for a third
 
     Click(300, 300);
     EXPECT_TRUE(CancelOutline());
@@ -236,8 +236,8 @@ TEST_F(EditorTest, TheCrossAndTheStatusShowWhereThePointLandsInMetres)
 {
     SelectForm.WallButton1.Click();
     MouseMove(47, 63);
-    ASSERT_TRUE(Editor.Landing);
-    EXPECT_EQ(*Editor.Landing, (TPlanPoint{40, 60}));
+    ASSERT_TRUE(Session().Landing);
+    EXPECT_EQ(*Session().Landing, (TPlanPoint{40, 60}));
     EXPECT_EQ(MeasureLineText(), "x 2.00, y 3.00 м");
 
     // A grip in hand lands where the grid takes it, not where the mouse is.
@@ -246,9 +246,9 @@ TEST_F(EditorTest, TheCrossAndTheStatusShowWhereThePointLandsInMetres)
     SelectForm.MouseButton1.Click();
     MouseDown(TMouseButton::Left, 80, 65);
     MouseMove(219, 67);
-    EXPECT_EQ(*Editor.Landing, (TPlanPoint{210, 60}));
+    EXPECT_EQ(*Session().Landing, (TPlanPoint{210, 60}));
     MouseUp(TMouseButton::Left, 219, 67);
-    EXPECT_FALSE(Editor.Landing);
+    EXPECT_FALSE(Session().Landing);
     // Over the wall: its length.
     MouseMove(100, 65);
     EXPECT_EQ(MeasureLineText(), "длина 8.50 м");

@@ -143,7 +143,7 @@ TEST_P(PlaceTest, RecordFromThePageAndBackOnThePage)
 
     SelectForm.FormCreate();
     Click(105, 105);
-    EXPECT_TRUE(PagesFilled);
+    EXPECT_TRUE(Session().Pages.PagesFilled);
     EXPECT_EQ(PagesShown(), c.Pages);
     EXPECT_EQ(ControlsShown(), controls);
     EXPECT_EQ(ElementCount(), 1u);

@@ -26,10 +26,10 @@ TEST_F(TwoWallsTest, PressOnEmptySpaceDropsASingleSelectionAtOnce)
 
     MouseDown(Left, 400, 400);
     EXPECT_EQ(Selection(), "");
-    EXPECT_TRUE(Editor.BandActive);
+    EXPECT_TRUE(Session().Press.BandActive);
     MouseUp(Left, 400, 400);
-    EXPECT_FALSE(Editor.BandActive);
-    EXPECT_FALSE(Editor.ButtonHeld);
+    EXPECT_FALSE(Session().Press.BandActive);
+    EXPECT_FALSE(Session().Press.ButtonHeld);
 }
 
 TEST_F(TwoWallsTest, PressOnEmptySpaceKeepsAMultipleSelectionUntilTheRelease)
@@ -49,7 +49,7 @@ TEST_F(TwoWallsTest, BandReplacesAMultipleSelectionByWhatItEncloses)
     MouseDown(Left, 150, 150);
     MouseMove(300, 250);
     EXPECT_EQ(Selection(), "wall1 ");
-    EXPECT_EQ((TBandRect{150, 150, 300, 250}), Editor.BandRect) << "the band follows the mouse";
+    EXPECT_EQ((TBandRect{150, 150, 300, 250}), Session().Press.BandRect) << "the band follows the mouse";
     MouseUp(Left, 300, 250);
     EXPECT_EQ(Selection(), "wall1 ");
 }
@@ -124,7 +124,7 @@ TEST_F(EditorTest, RightClickWithoutGripRotatesAndStartsNoBand)
 {
     Build(kindWall, 100, 100);
     MouseDown(Right, 120, 105);
-    EXPECT_FALSE(Editor.BandActive);
+    EXPECT_FALSE(Session().Press.BandActive);
     EXPECT_EQ(Selection(), "wall1 ");
     const auto turned = Quad(120, 80, 120, 120, 110, 120, 110, 80);
     EXPECT_EQ(CornersOf(*Plan().WallList.Find(1)), turned);
@@ -203,9 +203,9 @@ TEST_F(EditorTest, ErrorEndsTheEventAndTheReleaseClearsTheFlags)
     MouseDown(Left, 100, 100);
     EXPECT_FALSE(RunUserAction([] { MouseMove(150, 150); }));
     EXPECT_EQ(ui.Errors, std::vector<std::string>{"Invalid floating point operation"});
-    EXPECT_TRUE(Editor.ButtonHeld);
+    EXPECT_TRUE(Session().Press.ButtonHeld);
     MouseUp(Left, 150, 150);
-    EXPECT_FALSE(Editor.ButtonHeld);
+    EXPECT_FALSE(Session().Press.ButtonHeld);
 }
 
 } // namespace

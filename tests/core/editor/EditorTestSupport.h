@@ -1,6 +1,6 @@
 #pragma once
-// Shared fixture of the editor tests: empty plan, palette at its start state, a fresh editor
-// and scripted services that never sleep. Plans are built in code or with the palette's tools.
+// Shared fixture of the editor tests: a fresh editor whose session holds an empty plan, the
+// palette at its start state and scripted services that never sleep. Plans are built in code or with the palette's tools.
 #include "core/editor/PaletteTestSupport.h"
 #include "core/model/PlanFixture.h"
 #include "editor/Editor.h"
@@ -37,15 +37,13 @@ public:
         SetUiServices(nullptr);
     }
 
+    // A new editor with a session on an empty plan.
     static void ResetAll()
     {
-        ClearAll();
         SelectForm.FormCreate();
         DrawSurface.InitSurface();
         Editor = {};
-                WorkRecord = {};
-        SelectedNumber = 0;
-        SetStateLineText("");
+        WorkRecord = {};
     }
 
     static void Click(int32_t x, int32_t y, TMouseButton button = TMouseButton::Left)

@@ -17,7 +17,7 @@ protected:
 
 TEST_F(WallOnPageTest, EditedStrengthReachesTheWallAtTheNextPress)
 {
-    ASSERT_TRUE(PagesFilled);
+    ASSERT_TRUE(Session().Pages.PagesFilled);
     ASSERT_EQ(SelectForm.TabbedNotebook2.PageIndex, 1);
     SelectForm.WallDurability.TypeText("40");
     EXPECT_EQ(Plan().WallList.Find(1)->Description, "Стена: сталь. Прочность: 90% ") << "not before the press";
@@ -25,7 +25,7 @@ TEST_F(WallOnPageTest, EditedStrengthReachesTheWallAtTheNextPress)
     Click(300, 300);
     EXPECT_EQ(Plan().WallList.Find(1)->Data.Strength, 40);
     EXPECT_EQ(Plan().WallList.Find(1)->Description, "Стена: сталь. Прочность: 40% ");
-    EXPECT_FALSE(PagesFilled);
+    EXPECT_FALSE(Session().Pages.PagesFilled);
     EXPECT_EQ(SelectForm.TabbedNotebook2.PageIndex, 0);
 }
 
@@ -37,7 +37,7 @@ TEST_F(WallOnPageTest, TwoSelectedElementsEditNothing)
     Click(120, 205);
     KeyUp();
     ASSERT_EQ(Selection(), "wall1 wall2 ");
-    EXPECT_FALSE(PagesFilled);
+    EXPECT_FALSE(Session().Pages.PagesFilled);
     EXPECT_EQ(SelectForm.TabbedNotebook2.PageIndex, 0);
 
     SelectForm.WallDurability.TypeText("40");
@@ -63,7 +63,7 @@ TEST_F(WallOnPageTest, ComboWithoutItemEndsTheApplyAndLeavesTheWall)
     EXPECT_FALSE(RunUserAction([] { MouseDown(Left, 300, 300); }));
     EXPECT_EQ(ui.Errors, std::vector<std::string>{"Range check error"});
     EXPECT_EQ(Plan().WallList.Find(1)->Data, PlacedRecord(kindWall, 100, 100));
-    EXPECT_FALSE(PagesFilled);
+    EXPECT_FALSE(Session().Pages.PagesFilled);
 }
 
 // A placement between showing an element and the next press must not carry the pages' edits

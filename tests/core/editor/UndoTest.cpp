@@ -5,6 +5,9 @@
 
 #include "project/PlanFile.h"
 #include "shell/ProjectParams.h"
+#include "editor/ClipboardEdit.h"
+#include "editor/SelectionEdit.h"
+#include "document/Marking.h"
 
 #include <QUndoStack>
 
@@ -64,6 +67,11 @@ const EditCase Edits[] = {
          MouseUp(Left, 200, 115);
      }, StepMove},
     {"DragAGrip", [] { T::Drag({140, 105}, {220, 105}); }, StepReshape},
+    {"DragAGripWithTheRightButton", [] {
+         MouseDown(Right, 140, 105);
+         MouseMove(220, 105);
+         MouseUp(Right, 220, 105);
+     }, StepReshape},
     {"Rotate", [] {
          T::Click(120, 105);
          T::Click(120, 105, Right);
@@ -82,6 +90,28 @@ const EditCase Edits[] = {
      }, StepApplyPages},
     {"Parameters", [] { ApplyParameters([](TAddParamValues& v) { v.ProjName = "Склад", v.HidMaxEdit = 70; }); },
      StepParameters},
+    {"ARunOfArrowKeys", [] {
+         T::Click(120, 105);
+         for (const auto& [key, modifiers] : {std::pair{VK_RIGHT, 0u}, {VK_RIGHT, 0u}, {VK_DOWN, unsigned(ssShift)}}) {
+             KeyDown(key, modifiers);
+             MouseMove(300, 300); // hovering does not end the run
+             KeyUp();
+         }
+     }, StepNudge},
+    {"Paste", [] {
+         T::Click(120, 105);
+         CopySelection();
+         MouseMove(305, 407);
+         PasteClipboard();
+     }, StepPaste},
+    {"Cut", [] {
+         T::Click(120, 105);
+         CutSelection();
+     }, StepCut},
+    {"Duplicate", [] {
+         T::Click(210, 310);
+         DuplicateSelection();
+     }, StepDuplicate},
 };
 
 class EditUndoTest : public UndoTest, public testing::WithParamInterface<EditCase> {};
@@ -174,6 +204,81 @@ TEST_F(UndoTest, SmallBoxMovesFromItsMiddleAndReshapesAtItsCorners)
 
     T::Drag({143, 107}, {180, 107});
     EXPECT_EQ(Plan().WallList.Find(1)->End2(), (TPlanPoint{180, 105}));
+}
+
+// A run of arrow keys ends with any other action; a run that ends where it began leaves no step
+// and no "*".
+TEST_F(UndoTest, ArrowKeyRunsEndWithOtherActionsAndVanishWhenUndone)
+{
+    const FileBytes start = Saved();
+    T::Click(120, 105);
+    KeyDown(VK_RIGHT, 0);
+    KeyDown(VK_DOWN, 0);
+    T::Click(120, 115);
+    KeyDown(VK_LEFT, 0);
+    EXPECT_EQ(Plan().UndoStack().count(), 2);
+    EXPECT_EQ(CornersOf(*Plan().WallList.Find(1)), Quad(100, 110, 140, 110, 140, 120, 100, 120));
+
+    Plan().Undo();
+    Plan().Undo();
+    ASSERT_EQ(Saved(), start);
+    T::Click(120, 105);
+    KeyDown(VK_RIGHT, 0);
+    KeyDown(VK_LEFT, 0);
+    EXPECT_EQ(Saved(), start);
+    EXPECT_FALSE(Plan().IsModified());
+    EXPECT_FALSE(Plan().CanUndo());
+}
+
+// The arrows move within the limits of a drag: an element at the plan's edge stays there.
+TEST_F(UndoTest, ArrowKeysStopAtThePlansEdgeLikeADrag)
+{
+    Build(kindProtectedObject, 10, 10);
+    T::Click(20, 20);
+    KeyDown(VK_LEFT, 0);
+    KeyDown(VK_UP, ssShift);
+    EXPECT_EQ(CornersOf(*Plan().ProtectedObjectList.Find(2)), Quad(10, 10, 30, 10, 30, 30, 10, 30));
+    KeyUp();
+    KeyDown(VK_RIGHT, ssShift);
+    EXPECT_EQ(CornersOf(*Plan().ProtectedObjectList.Find(2)), Quad(110, 10, 130, 10, 130, 30, 110, 30));
+}
+
+// A warning mark belongs to the analysis that set it: undo and redo do not bring one back.
+TEST_F(UndoTest, UndoAndRedoBringNoWarningMarksBack)
+{
+    MarkElementOfKind(Plan(), kindWall, 1, false);
+    T::Drag({120, 105}, {200, 105});
+    T::Drag({200, 105}, {200, 205});
+    MarkElementOfKind(Plan(), 0, 0, true); // a new analysis clears every mark first
+    for (int i = 0; i < 2; ++i) {
+        Plan().Undo();
+        EXPECT_TRUE(MarkedElements(Plan()).empty()) << "undo " << i;
+    }
+    Plan().Redo();
+    Plan().Redo();
+    EXPECT_TRUE(MarkedElements(Plan()).empty());
+}
+
+// With walls, doors and windows locked, no press, band, Ctrl+A or Delete reaches them.
+TEST_F(UndoTest, LockedWallsCannotBeSelectedMovedOrDeleted)
+{
+    SetWallsLocked(true);
+    T::Click(120, 105);
+    EXPECT_EQ(Selection(), "");
+    T::Drag({120, 105}, {300, 105});
+    EXPECT_EQ(CornersOf(*Plan().WallList.Find(1)), Quad(100, 100, 140, 100, 140, 110, 100, 110));
+    T::Drag({50, 50}, {400, 400});
+    EXPECT_EQ(Selection(), "valued1 ");
+    SelectAll();
+    EXPECT_EQ(Selection(), "valued1 ");
+    KeyDown(VK_DELETE, 0);
+    EXPECT_EQ(Plan().WallList.Size(), 1u);
+    EXPECT_EQ(Plan().DoorList.Size(), 1u);
+    EXPECT_TRUE(Plan().ProtectedObjectList.Empty());
+
+    SetWallsLocked(false);
+    SelectAll();
+    EXPECT_EQ(Selection(), "wall1 door1 ");
 }
 
 } // namespace

@@ -23,8 +23,8 @@ void PutOfficeWithSelection()
     PutPlan(Plan(), OfficePlan(6));
     int i = 0;
     ForEachListOrderA(Plan(), [&](auto& list) { list.ForEach([&](auto& e) { e.Selected = i++ % 3 == 0; }); });
-    Editor.BandActive = true;
-    Editor.BandRect = {37, 41, 523, 389};
+    Session().Press.BandActive = true;
+    Session().Press.BandRect = {37, 41, 523, 389};
 }
 
 // The first pixel inside rect where the window differs from the reference, as text; empty if none.
@@ -92,7 +92,7 @@ TEST_P(WindowRedraw, ScrollingKeepsEveryPixelEqual)
 TEST_P(WindowRedraw, WaveFrameEqualsTheWholeExtent)
 {
     PutOfficeWithSelection();
-    Editor.BandActive = false;
+    Session().Press.BandActive = false;
     auto frameAfterTicks = [] {
         UnselectAllAndRedraw();
         DrawSurface.SaveToBack();
@@ -167,7 +167,7 @@ class BandedPicture : public EditorTest, public testing::WithParamInterface<int>
 TEST_P(BandedPicture, EqualsTheWholeExtentBitmap)
 {
     PutOfficeWithSelection();
-    Editor.BandActive = false;
+    Session().Press.BandActive = false;
     const auto scale = static_cast<uint8_t>(GetParam());
     DrawSurface.SetScale(scale);
     RedrawAll();

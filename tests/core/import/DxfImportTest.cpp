@@ -241,7 +241,7 @@ TEST(DxfImport, TheRoomWithADoorAnalysesAsTheSameRoomDrawnWithThePalette)
     EXPECT_TRUE(CheckPlan(imported).empty());
 }
 
-TEST(DxfImport, IsOneUndoStep)
+TEST(DxfImport, AddsTheElementsAndLeavesTheStepToTheCaller)
 {
     TDxfText dxf;
     CentreLines(dxf, false);
@@ -249,7 +249,9 @@ TEST(DxfImport, IsOneUndoStep)
     const TDxfDrawing drawing = ReadDxf(dxf.Text());
     TPlanDocument document;
     ImportDxf(document, drawing, Options(drawing));
-    ASSERT_TRUE(document.CanUndo());
+    ASSERT_FALSE(Shapes(document).empty());
+    EXPECT_FALSE(document.CanUndo()) << "the user action around the import records its step";
+    ASSERT_TRUE(document.RecordStep("импорт"));
     document.Undo();
     EXPECT_TRUE(Shapes(document).empty());
     EXPECT_FALSE(document.CanUndo());
@@ -268,6 +270,7 @@ TEST(DxfImport, UnderlayOnlyLayersBecomeTheUnderlayUnderTheElementsInTheSameStep
     options.Roles["FURN"] = TLayerRole::UnderlayOnly;
     TPlanDocument document;
     ImportDxf(document, drawing, options, DxfUnderlay(drawing, bytes, "plan.dxf", options));
+    document.RecordStep("импорт DXF");
     ASSERT_TRUE(document.Underlay.has_value());
     const TUnderlay& u = *document.Underlay;
     EXPECT_EQ(u.Source->Bytes, bytes);

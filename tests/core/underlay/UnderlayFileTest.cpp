@@ -4,7 +4,6 @@
 #include "UnderlayFixtures.h"
 
 #include "core/project/ProjectFiles.h"
-#include "document/UnderlayStep.h"
 #include "platform/Errors.h"
 #include "project/BlockIO.h"
 #include "project/ExamplePlans.h"
@@ -53,6 +52,12 @@ protected:
         PutPlan(Plan, RoomPlan());
         Plan.StartHistory();
     }
+    // A change of the underlay as a step of the plan's history.
+    bool Change(std::optional<TUnderlay> next, const char* step)
+    {
+        Plan.Underlay = std::move(next);
+        return Plan.RecordStep(step);
+    }
     FileBytes Saved(const char* name)
     {
         SaveProject(Plan, Dir.path(name));
@@ -63,11 +68,11 @@ protected:
 TEST_F(UnderlayFile, SettingAndRemovingEachUndoneGivesTheBytesBack)
 {
     const FileBytes without = Saved("without.skv");
-    ASSERT_TRUE(ChangeUnderlay(Plan, PictureUnderlay(), "подложка"));
+    ASSERT_TRUE(Change(PictureUnderlay(), "подложка"));
     EXPECT_TRUE(Plan.IsModified());
     const FileBytes with = Saved("with.skv");
     EXPECT_NE(with, without);
-    ASSERT_TRUE(ChangeUnderlay(Plan, std::nullopt, "удаление подложки"));
+    ASSERT_TRUE(Change(std::nullopt, "удаление подложки"));
     EXPECT_EQ(Saved("removed.skv"), without);
     Plan.Undo();
     EXPECT_EQ(Saved("remove-undone.skv"), with);
