@@ -34,13 +34,17 @@ void TElDb::Delete(int32_t i)
 
 void ClearAnalysisState(TAnalys& s)
 {
-    s.Elements.Clear();
+    ClearElements(s);
     s.Targets.Clear();
     s.WeakElements.Clear();
     s.ReductionWork = 0;
 }
 
-void ClearElements(TAnalys& s) { s.Elements.Clear(); }
+void ClearElements(TAnalys& s)
+{
+    s.Elements.Clear();
+    s.SplitTests = 0;
+}
 
 void AddElement(TAnalys& s, TElRecord& rec)
 {

@@ -67,6 +67,10 @@ private:
 inline constexpr int32_t MaxNetworkElements = 40000;
 // Pairs of imported elements near enough to touch or cross, each a test of the splitting.
 inline constexpr int64_t MaxNearPairs = 100'000;
+// Pair tests of the fast splitting over both its stages. An office floor needs about 7 a piece
+// (380,000 at 1,225 rooms); walls reshaped into slivers can split into pieces that pile up at
+// one spot and cross again without end, each piece adding tests with all the others.
+inline constexpr int64_t MaxSplitTests = 1'000'000;
 // Scans of one element in the series-parallel transformation, over all targets of a run, counted
 // as the plain engine makes them.
 inline constexpr int64_t MaxReductionWork = 500'000'000;
@@ -90,6 +94,8 @@ struct TAnalys {
     // The limits of a run, and the work spent since the state was last cleared.
     int32_t ElementLimit = MaxNetworkElements;
     int64_t NearPairLimit = MaxNearPairs;
+    int64_t SplitTestLimit = MaxSplitTests;
+    int64_t SplitTests = 0;
     int64_t ReductionWorkLimit = MaxReductionWork;
     int64_t ReductionWork = 0;
     // Called at every element scan of the transformation while set, so that a caller may keep

@@ -21,6 +21,11 @@ constexpr int32_t SafeCoordinate = 15000;
 
 bool SameEnds(const TElRecord& a, const TElRecord& b) { return a.P1() == b.P1() && a.P2() == b.P2(); }
 
+std::string TooManyNear()
+{
+    return Translate("Analysis", "План слишком сложен для анализа: слишком много элементов рядом друг с другом");
+}
+
 // A set of ordered pairs (i, j) taken out in their order: a sorted row of j for each i, and the
 // rows that hold any. A changed element brings back its pairs with every element near it, most of
 // them still there, so a lookup in a short row beats a tree node per pair.
@@ -88,6 +93,8 @@ public:
             if (!next)
                 return; // a scan without a split: the plain stage stops here
             const auto [i, j] = *next;
+            if (++s_.SplitTests > s_.SplitTestLimit)
+                throw TAnalysisLimitError(TooManyNear());
             const TElRecord before_i = s_.Elements[i], before_j = s_.Elements[j];
             const int32_t high = s_.ElementHigh();
             const bool split = step_(s_, i, j);
@@ -252,6 +259,5 @@ int64_t NearPairs(const TAnalys& s, int64_t limit)
 void CheckNearPairs(const TAnalys& s)
 {
     if (NearPairs(s, s.NearPairLimit) > s.NearPairLimit)
-        throw TAnalysisLimitError(
-            Translate("Analysis", "План слишком сложен для анализа: слишком много элементов рядом друг с другом"));
+        throw TAnalysisLimitError(TooManyNear());
 }

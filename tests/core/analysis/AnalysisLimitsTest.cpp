@@ -28,6 +28,7 @@ struct TRun {
     uint8_t Strength = 0;
     int32_t Elements = 0;
     int64_t Work = 0;
+    int64_t SplitTests = 0;
     std::string Error;
 };
 
@@ -35,6 +36,7 @@ struct TLimits {
     int32_t Elements = MaxNetworkElements;
     int64_t Work = MaxReductionWork;
     int64_t NearPairs = MaxNearPairs;
+    int64_t SplitTests = MaxSplitTests;
 };
 
 // An engine, and for the fast one the number of threads: a target that fails side by side is
@@ -56,6 +58,7 @@ TRun Analyse(const TEngineRun& engine, const TLimits& limits)
     s.ElementLimit = limits.Elements;
     s.ReductionWorkLimit = limits.Work;
     s.NearPairLimit = limits.NearPairs;
+    s.SplitTestLimit = limits.SplitTests;
     TRun run;
     try {
         run.Strength = RunAnalysis(s, Plan(), false, nullptr, {}, engine.Engine);
@@ -64,6 +67,7 @@ TRun Analyse(const TEngineRun& engine, const TLimits& limits)
     }
     run.Elements = s.Elements.Count();
     run.Work = s.ReductionWork;
+    run.SplitTests = s.SplitTests;
     return run;
 }
 
@@ -110,6 +114,13 @@ TEST_P(AnalysisLimitsTest, RefusedJustBeyondEachLimitByBothEngines)
         EXPECT_EQ(Analyse(engine, {.NearPairs = pairs}).Error, "");
         EXPECT_EQ(Analyse(engine, {.NearPairs = pairs - 1}).Error,
                   "План слишком сложен для анализа: слишком много элементов рядом друг с другом");
+
+        // Only the fast splitting counts its pair tests.
+        if (free.SplitTests > 0) {
+            EXPECT_EQ(Analyse(engine, {.SplitTests = free.SplitTests}).Error, "");
+            EXPECT_EQ(Analyse(engine, {.SplitTests = free.SplitTests - 1}).Error,
+                      "План слишком сложен для анализа: слишком много элементов рядом друг с другом");
+        }
     }
 }
 

@@ -2,7 +2,9 @@
 #include "core/English.h"
 #include "core/check/CheckPlans.h"
 
+#include "analysis/AnalysisState.h"
 #include "check/PlanCheck.h"
+#include "project/PlanFile.h"
 
 #include <gtest/gtest.h>
 
@@ -234,3 +236,17 @@ TEST(PlanCheckText, EnglishSentenceKeepsItsParts)
 }
 
 } // namespace
+
+// Walls reshaped by random grip drags and key moves into slivers whose pieces cross again at one
+// spot without end: the splitting used to grow for minutes and gigabytes before any limit.
+TEST(PlanCheckLimits, PiecesThatPileUpWithoutEndAreRefused)
+{
+    TPlanDocument document;
+    LoadProject(document, KVARSEL_CHECK_PLANS_DIR "/slivers-that-split-without-end.skv");
+    try {
+        CheckPlan(document);
+        FAIL() << "the check ran to its end";
+    } catch (const TAnalysisLimitError& e) {
+        EXPECT_STREQ(e.what(), "План слишком сложен для анализа: слишком много элементов рядом друг с другом");
+    }
+}
