@@ -70,9 +70,10 @@ TWavesOptions ParseWavesOptions(const TCliArgs& args)
 int RunWaves(const TCliArgs& args, std::ostream& out)
 {
     const TWavesOptions o = ParseWavesOptions(args);
-    DrawSurface.InitSurface();
+    // The still plan is drawn once and the ticks put back only what they drew: no back bitmap.
+    DrawSurface.InitSurface(TBackBitmap::None);
     WaveList.Waves.clear();
-    const auto plan = LoadPlanInput(o.File, o.Floor);
+    const auto plan = LoadUndrawnPlan(o.File, o.Floor);
     // As the canvas would size the surface for a visible area of Width × Height at 1:1.
     DrawSurface.Extend(o.Width, o.Height);
     ForEachListOrderB(*plan, [](auto& list) { list.UnselectAll(); });
