@@ -5,7 +5,6 @@
 #include "export/ExportFiles.h"
 #include "export/PlanImage.h"
 
-#include "document/PlanPicture.h"
 #include "surface/DrawSurface.h"
 #include "waves/Animation.h"
 #include "waves/Waves.h"
@@ -74,15 +73,7 @@ int RunWaves(const TCliArgs& args, std::ostream& out)
     DrawSurface.InitSurface(TBackBitmap::None);
     WaveList.Waves.clear();
     const auto plan = LoadUndrawnPlan(o.File, o.Floor);
-    // As the canvas would size the surface for a visible area of Width × Height at 1:1.
-    DrawSurface.Extend(o.Width, o.Height);
-    ForEachListOrderB(*plan, [](auto& list) { list.UnselectAll(); });
-    RedrawPlan(*plan);
-    DrawSurface.SaveToBack();
-    int32_t counter = 10000;
-    TWaveAnimation animation;
-    for (int32_t i = 0; i < o.Ticks; ++i)
-        animation.Tick(counter, *plan);
+    RunWithoutWindow(*plan, o.Width, o.Height, o.Ticks);
     if (o.Frame)
         WriteFileBytes(*o.Frame, PngBytes(DrawSurface.FrontBitmap));
     WriteJson(out, QJsonObject{{"ticks", o.Ticks},

@@ -3,7 +3,6 @@
 #include "Commands.h"
 #include "PlanInput.h"
 
-#include "document/PlanPicture.h"
 #include "surface/DrawSurface.h"
 #include "waves/Animation.h"
 #include "waves/Waves.h"
@@ -58,20 +57,13 @@ TEST(CliWaves, WritesTheLastFrameAtTheCanvasExtent)
 }
 
 // The frame as the canvas draws it: a surface with its back, the plan drawn as loaded (every
-// element selected), then unselected and kept as the still plan.
+// element selected), then the display run on it.
 QImage CanvasFrame(const QString& file, int ticks)
 {
     DrawSurface.InitSurface();
     WaveList.Waves.clear();
     const auto plan = LoadPlanInput(file.toStdString());
-    DrawSurface.Extend(800, 600);
-    ForEachListOrderB(*plan, [](auto& list) { list.UnselectAll(); });
-    RedrawPlan(*plan);
-    DrawSurface.SaveToBack();
-    int32_t counter = 10000;
-    TWaveAnimation animation;
-    for (int i = 0; i < ticks; ++i)
-        animation.Tick(counter, *plan);
+    RunWithoutWindow(*plan, 800, 600, ticks);
     return DrawSurface.FrontBitmap.convertToFormat(QImage::Format_RGB32);
 }
 
