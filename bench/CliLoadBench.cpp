@@ -70,9 +70,7 @@ const std::string& OfficeFile()
 {
     static const std::string file = [] {
         const std::string name = Scratch("office.skv");
-        InChild([&] {
-            return RunCommand({"new-example", "office", "--rooms", std::to_string(Rooms), "-o", name});
-        });
+        InChild([&] { return RunCommand({"new-example", "office", "--rooms", std::to_string(Rooms), "-o", name}); });
         return name;
     }();
     return file;

@@ -73,8 +73,8 @@ TEST(CliWaves, FramesAreTheCanvasFrames)
     QTemporaryDir dir;
     const QString office = dir.filePath("office.skv");
     std::ostringstream out, err;
-    ASSERT_EQ(RunCli(CliCommands(), {"kvarsel-cli", "new-example", "office", "--rooms", "8", "-o", office.toStdString()},
-                     out, err),
+    ASSERT_EQ(RunCli(CliCommands(),
+                     {"kvarsel-cli", "new-example", "office", "--rooms", "8", "-o", office.toStdString()}, out, err),
               0);
     for (const QString& file : {Room, QString(KVARSEL_EXAMPLES_DIR "/two-rooms.skv"), office}) {
         for (const int ticks : {0, 1, 150}) {

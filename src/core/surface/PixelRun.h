@@ -27,7 +27,8 @@ public:
             rgb_ = 0xff000000 | toQColor(colour).rgb(); // as QImage::setPixel stores it in RGB32
         }
         ++surface_.Revision;
-        QRgb& pixel = reinterpret_cast<QRgb*>(bits_ + static_cast<qsizetype>(py - windowTop_) * stride_)[px - windowLeft_];
+        QRgb& pixel =
+            reinterpret_cast<QRgb*>(bits_ + static_cast<qsizetype>(py - windowTop_) * stride_)[px - windowLeft_];
         if (notesDrawnOver_)
             surface_.drawnOver_.push_back({QPoint(px, py), pixel});
         pixel = rgb_;

@@ -26,7 +26,10 @@ struct TRestoreCase {
     bool WithoutBackToo;
 };
 
-void PrintTo(const TRestoreCase& c, std::ostream* os) { *os << c.Name; }
+void PrintTo(const TRestoreCase& c, std::ostream* os)
+{
+    *os << c.Name;
+}
 
 // Pixels on the still lines and the grid, on the extent's first row and column, one of them twice.
 const std::vector<QPoint> Dots{{0, 50}, {5, 0}, {0, 0}, {40, 50}, {41, 50}, {40, 50}, {120, 11}, {299, 199}, {150, 90}};
