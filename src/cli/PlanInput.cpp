@@ -14,16 +14,37 @@ std::size_t ChosenFloor(const TPlanDocument& plan, const std::string& choice, co
     return *k;
 }
 
-std::unique_ptr<TPlanDocument> LoadPlanInput(const std::string& fileName, const TFloorChoice& floor)
+namespace {
+
+std::unique_ptr<TPlanDocument> LoadedPlan(const std::string& fileName, const TFloorChoice& floor)
 {
     auto plan = std::make_unique<TPlanDocument>();
     LoadProject(*plan, fileName);
     if (floor)
         ShowFloor(plan->Floors, ChosenFloor(*plan, *floor, fileName), *plan, plan->Underlay);
+    return plan;
+}
+
+} // namespace
+
+std::unique_ptr<TPlanDocument> LoadPlanInput(const std::string& fileName, const TFloorChoice& floor)
+{
+    auto plan = LoadedPlan(fileName, floor);
     // The loader leaves every element selected, and every grip would grow the surface on its own:
     // it grows once, as far as all of them reach.
     DrawSurface.GrowFor([&] { DrawPlanElements(*plan); });
     RedrawPlan(*plan);
+    return plan;
+}
+
+std::unique_ptr<TPlanDocument> LoadUndrawnPlan(const std::string& fileName, const TFloorChoice& floor)
+{
+    auto plan = LoadedPlan(fileName, floor);
+    // The second pass, which grows nothing, sets the canvas state as drawing the plan would.
+    DrawSurface.GrowFor([&] {
+        DrawPlanElements(*plan);
+        DrawPlanElements(*plan);
+    });
     return plan;
 }
 

@@ -18,6 +18,10 @@ std::size_t ChosenFloor(const TPlanDocument& plan, const std::string& choice, co
 
 std::unique_ptr<TPlanDocument> LoadPlanInput(const std::string& fileName, const TFloorChoice& floor = {});
 
+// The plan loaded with the surface grown and its canvas state left as LoadPlanInput leaves them,
+// but not drawn: for a command that draws it differently at once.
+std::unique_ptr<TPlanDocument> LoadUndrawnPlan(const std::string& fileName, const TFloorChoice& floor = {});
+
 // The plan loaded with nothing selected, as the analysis command leaves it.
 std::unique_ptr<TPlanDocument> LoadUnselectedPlan(const std::string& fileName, const TFloorChoice& floor = {});
 

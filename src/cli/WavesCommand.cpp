@@ -5,7 +5,6 @@
 #include "export/ExportFiles.h"
 #include "export/PlanImage.h"
 
-#include "document/PlanPicture.h"
 #include "surface/DrawSurface.h"
 #include "waves/Animation.h"
 #include "waves/Waves.h"
@@ -70,18 +69,11 @@ TWavesOptions ParseWavesOptions(const TCliArgs& args)
 int RunWaves(const TCliArgs& args, std::ostream& out)
 {
     const TWavesOptions o = ParseWavesOptions(args);
-    DrawSurface.InitSurface();
+    // The still plan is drawn once and the ticks put back only what they drew: no back bitmap.
+    DrawSurface.InitSurface(TBackBitmap::None);
     WaveList.Waves.clear();
-    const auto plan = LoadPlanInput(o.File, o.Floor);
-    // As the canvas would size the surface for a visible area of Width × Height at 1:1.
-    DrawSurface.Extend(o.Width, o.Height);
-    ForEachListOrderB(*plan, [](auto& list) { list.UnselectAll(); });
-    RedrawPlan(*plan);
-    DrawSurface.SaveToBack();
-    int32_t counter = 10000;
-    TWaveAnimation animation;
-    for (int32_t i = 0; i < o.Ticks; ++i)
-        animation.Tick(counter, *plan);
+    const auto plan = LoadUndrawnPlan(o.File, o.Floor);
+    RunWithoutWindow(*plan, o.Width, o.Height, o.Ticks);
     if (o.Frame)
         WriteFileBytes(*o.Frame, PngBytes(DrawSurface.FrontBitmap));
     WriteJson(out, QJsonObject{{"ticks", o.Ticks},

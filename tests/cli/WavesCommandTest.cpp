@@ -1,4 +1,11 @@
+#include "Cli.h"
 #include "CliRun.h"
+#include "Commands.h"
+#include "PlanInput.h"
+
+#include "surface/DrawSurface.h"
+#include "waves/Animation.h"
+#include "waves/Waves.h"
 
 #include <QImage>
 #include <QJsonDocument>
@@ -6,6 +13,8 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <sstream>
 
 namespace {
 
@@ -45,6 +54,41 @@ TEST(CliWaves, WritesTheLastFrameAtTheCanvasExtent)
         for (int x = 60; x < 430; ++x)
             black += image.pixel(x, y) == qRgb(0, 0, 0);
     EXPECT_GT(black, 100) << "the points of the fan are drawn";
+}
+
+// The frame as the canvas draws it: a surface with its back, the plan drawn as loaded (every
+// element selected), then the display run on it.
+QImage CanvasFrame(const QString& file, int ticks)
+{
+    DrawSurface.InitSurface();
+    WaveList.Waves.clear();
+    const auto plan = LoadPlanInput(file.toStdString());
+    RunWithoutWindow(*plan, 800, 600, ticks);
+    return DrawSurface.FrontBitmap.convertToFormat(QImage::Format_RGB32);
+}
+
+// The command keeps no back and never draws the plan selected, yet its frames are the canvas's.
+TEST(CliWaves, FramesAreTheCanvasFrames)
+{
+    QTemporaryDir dir;
+    const QString office = dir.filePath("office.skv");
+    std::ostringstream out, err;
+    ASSERT_EQ(RunCli(CliCommands(),
+                     {"kvarsel-cli", "new-example", "office", "--rooms", "8", "-o", office.toStdString()}, out, err),
+              0);
+    for (const QString& file : {Room, QString(KVARSEL_EXAMPLES_DIR "/two-rooms.skv"), office}) {
+        for (const int ticks : {0, 1, 150}) {
+            const QString frame = dir.filePath("frame.png");
+            ASSERT_EQ(RunCli(CliCommands(),
+                             {"kvarsel-cli", "waves", file.toStdString(), "--ticks", std::to_string(ticks), "-o",
+                              frame.toStdString()},
+                             out, err),
+                      0)
+                << err.str();
+            const QImage written = QImage(frame).convertToFormat(QImage::Format_RGB32);
+            EXPECT_TRUE(written == CanvasFrame(file, ticks)) << file.toStdString() << " after " << ticks;
+        }
+    }
 }
 
 TEST(CliWaves, WrongArgumentsAreAUsageError)

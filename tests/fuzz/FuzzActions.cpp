@@ -112,15 +112,8 @@ void AnalyseAndTick(const uint8_t* data, std::size_t size)
     } catch (const rt::RunError&) {
     }
     try {
-        // As the wave command runs it: a visible area of 800 x 600 at 1:1, then the ticks.
-        DrawSurface.Extend(800, 600);
-        ForEachListOrderB(*plan, [](auto& list) { list.UnselectAll(); });
-        RedrawPlan(*plan);
-        DrawSurface.SaveToBack();
-        int32_t counter = 10000;
-        TWaveAnimation animation;
-        for (int i = 0; i < 3; ++i)
-            animation.Tick(counter, *plan);
+        // As the wave command runs it, with its visible area of 800 x 600.
+        RunWithoutWindow(*plan, 800, 600, 3);
     } catch (const rt::RunError&) {
     }
 }

@@ -10,9 +10,10 @@
 
 TDrawSurface DrawSurface;
 
-void TDrawSurface::InitSurface()
+void TDrawSurface::InitSurface(TBackBitmap back)
 {
     ++Revision;
+    keepsBack_ = back == TBackBitmap::Kept;
     Scale = 1;
     Window = QRect(0, 0, 5, 5);
     FollowsExtent = true;
@@ -20,9 +21,12 @@ void TDrawSurface::InitSurface()
     UnderGrid = {};
     limit_ = QRect();
     FrontBitmap = QImage(5, 5, QImage::Format_RGB32);
-    BackBitmap = QImage(5, 5, QImage::Format_RGB32);
     FrontBitmap.fill(Qt::white);
-    BackBitmap.fill(Qt::white);
+    BackBitmap = QImage();
+    if (keepsBack_) {
+        BackBitmap = QImage(5, 5, QImage::Format_RGB32);
+        BackBitmap.fill(Qt::white);
+    }
     MinX = MinY = 1;
     PixelWidth = PixelHeight = 5;
     penWidth_ = 1;
@@ -109,10 +113,12 @@ void TDrawSurface::resizeBitmaps()
     ++Revision;
     if (FrontBitmap.size() != Window.size()) {
         FrontBitmap = NewSurfaceBitmap(Window.size());
-        BackBitmap = NewSurfaceBitmap(Window.size());
+        BackBitmap = keepsBack_ ? NewSurfaceBitmap(Window.size()) : QImage();
     }
     const QRegion rest = QRegion(FrontBitmap.rect()).subtracted(QRegion(validPixels()));
     for (QImage* image : {&FrontBitmap, &BackBitmap}) {
+        if (image->isNull())
+            continue;
         QPainter p(image);
         for (const QRect& part : rest)
             p.fillRect(part, Qt::white);
@@ -161,11 +167,37 @@ void TDrawSurface::fillValid(QImage& image)
 
 void TDrawSurface::RestoreFromBack()
 {
-    copyValid(BackBitmap, FrontBitmap);
+    if (limit_.isNull() && sameAsBack_ == Revision)
+        putBackDrawnOver();
+    else
+        copyValid(BackBitmap, FrontBitmap);
+    frontMadeBack();
 }
 void TDrawSurface::SaveToBack()
 {
     copyValid(FrontBitmap, BackBitmap);
+    frontMadeBack();
+}
+
+// A copy limited to part of the window leaves the rest as it was: only a whole one starts afresh.
+void TDrawSurface::frontMadeBack()
+{
+    if (!limit_.isNull() || !Alive())
+        return;
+    drawnOver_.clear();
+    sameAsBack_ = Revision;
+}
+
+// The wave points of a tick cover a few thousand pixels; a copy of the back covers every pixel.
+void TDrawSurface::putBackDrawnOver()
+{
+    ++Revision;
+    const QRect valid = validPixels();
+    for (auto drawn = drawnOver_.rbegin(); drawn != drawnOver_.rend(); ++drawn) {
+        const QPoint at = drawn->At - Window.topLeft();
+        if (valid.contains(at))
+            reinterpret_cast<QRgb*>(FrontBitmap.scanLine(at.y()))[at.x()] = drawn->Was;
+    }
 }
 void TDrawSurface::ClearFront()
 {

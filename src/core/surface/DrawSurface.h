@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <vector>
 
 class QPainter;
 
@@ -35,6 +36,11 @@ public:
     // A picture laid over the plan: no bound is worth keeping.
     virtual void TouchAll() = 0;
 };
+
+// Whether a surface keeps a back bitmap. Without one, the back is what the front held at the last
+// SaveToBack, and only what pixel runs draw after it can be restored: enough for a run that draws
+// its still picture once and then only wave points (the command-line tool's wave display).
+enum class TBackBitmap { Kept, None };
 
 struct TValidRect {
     int32_t Left = 1, Top = 1, Right = 5, Bottom = 5;
@@ -71,7 +77,7 @@ struct TDrawSurface {
     bool ShowsGrid = true;
 
     // A fresh 110-pixel surface at 1:1 that keeps the whole extent.
-    void InitSurface();
+    void InitSurface(TBackBitmap back = TBackBitmap::Kept);
     void SetScale(uint8_t s);
     // Frees both bitmaps (the canvas window closed); drawing is a no-op until InitSurface.
     void FreeSurface();
@@ -116,6 +122,8 @@ struct TDrawSurface {
     void DrawGripMark(int32_t x, int32_t y);
     void DrawWarningTriangle(int32_t x, int32_t y);
 
+    // Where only pixel runs have drawn since the front and the back were last made equal, puts
+    // back just the pixels they drew over instead of copying the whole back.
     void RestoreFromBack();
     void SaveToBack();
     void ClearFront();
@@ -144,7 +152,16 @@ struct TDrawSurface {
 
 private:
     friend class TPixelRun;
+    struct TDrawnOver {
+        QPoint At; // in surface pixels: the window may move meanwhile
+        QRgb Was;
+    };
     int penWidth_ = 1; // canvas state: DrawGripMark leaves it at 4
+    bool keepsBack_ = true;
+    // While sameAsBack_ equals Revision, the front's valid pixels are the back's but for those in
+    // drawnOver_, in the order pixel runs drew over them.
+    uint64_t sameAsBack_ = ~uint64_t{0};
+    std::vector<TDrawnOver> drawnOver_;
     QRect limit_;
     TDrawRecorder* recorder_ = nullptr;
     bool growingOnly_ = false; // GrowFor: the extent grows, the bitmaps wait
@@ -160,6 +177,8 @@ private:
     void redrawBack(const QRect& rect);
     void drawDisc(int32_t x, int32_t y, int radius, TColor colour);
     void copyValid(const QImage& from, QImage& to);
+    void frontMadeBack();
+    void putBackDrawnOver();
     void fillValid(QImage& image);
 };
 

@@ -12,4 +12,11 @@ TPixelRun::TPixelRun(TDrawSurface& surface) : surface_(surface)
     windowTop_ = surface.Window.y();
     bits_ = surface.FrontBitmap.bits();
     stride_ = surface.FrontBitmap.bytesPerLine();
+    notesDrawnOver_ = surface.sameAsBack_ == surface.Revision;
+}
+
+TPixelRun::~TPixelRun()
+{
+    if (notesDrawnOver_)
+        surface_.sameAsBack_ = surface_.Revision;
 }

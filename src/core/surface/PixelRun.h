@@ -11,6 +11,9 @@
 class TPixelRun {
 public:
     explicit TPixelRun(TDrawSurface& surface);
+    ~TPixelRun();
+    TPixelRun(const TPixelRun&) = delete;
+    TPixelRun& operator=(const TPixelRun&) = delete;
 
     void DrawPixel(int32_t x, int32_t y, TColor colour)
     {
@@ -24,7 +27,11 @@ public:
             rgb_ = 0xff000000 | toQColor(colour).rgb(); // as QImage::setPixel stores it in RGB32
         }
         ++surface_.Revision;
-        reinterpret_cast<QRgb*>(bits_ + static_cast<qsizetype>(py - windowTop_) * stride_)[px - windowLeft_] = rgb_;
+        QRgb& pixel =
+            reinterpret_cast<QRgb*>(bits_ + static_cast<qsizetype>(py - windowTop_) * stride_)[px - windowLeft_];
+        if (notesDrawnOver_)
+            surface_.drawnOver_.push_back({QPoint(px, py), pixel});
+        pixel = rgb_;
     }
 
 private:
@@ -32,6 +39,9 @@ private:
     // Off while recording, drawing vectors or without a 32-bit front: each pixel goes through
     // the surface's own DrawPixel then.
     bool direct_ = false;
+    // The front is the back but for what pixel runs drew: what this one draws over is noted, so
+    // that the next restore puts back only those pixels.
+    bool notesDrawnOver_ = false;
     int left_ = 0, right_ = -1, top_ = 0, bottom_ = -1; // the drawable pixels, in surface pixels
     int windowLeft_ = 0, windowTop_ = 0;
     uchar* bits_ = nullptr;

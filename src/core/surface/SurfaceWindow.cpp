@@ -48,7 +48,8 @@ void TDrawSurface::moveWindow(const QRect& rect)
     // The carried part keeps what it showed; a picture drawn before the move is still right there.
     const uint64_t revision = Revision;
     FrontBitmap = carried(FrontBitmap, old, rect);
-    BackBitmap = carried(BackBitmap, old, rect);
+    if (keepsBack_)
+        BackBitmap = carried(BackBitmap, old, rect);
     const QRegion uncovered = QRegion(rect).subtracted(QRegion(old));
     for (const QRect& part : uncovered)
         redrawBack(part);

@@ -1,5 +1,6 @@
 #include "waves/Animation.h"
 
+#include "document/PlanPicture.h"
 #include "platform/Checked.h"
 #include "surface/DrawSurface.h"
 #include "waves/Waves.h"
@@ -59,6 +60,18 @@ TWaveQuery TWaveAnimation::Query(const TPlanLists& plan)
         emission_.reset();
     }
     return obstacles_->Bound();
+}
+
+void RunWithoutWindow(TPlanLists& plan, int32_t width, int32_t height, int32_t ticks)
+{
+    DrawSurface.Extend(width, height);
+    ForEachListOrderB(plan, [](auto& list) { list.UnselectAll(); });
+    RedrawPlan(plan);
+    DrawSurface.SaveToBack();
+    int32_t counter = 10000;
+    TWaveAnimation animation;
+    for (int32_t i = 0; i < ticks; ++i)
+        animation.Tick(counter, plan);
 }
 
 void ReferenceTick(int32_t& tickCounter, const TPlanLists& plan, const TWaveQuery& query)

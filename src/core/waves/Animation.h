@@ -42,6 +42,11 @@ private:
     std::optional<TEmission> emission_;
 };
 
+// The display run without a window, as the command-line tool runs it: the surface sized as the
+// canvas would size it for a visible area of width × height at 1:1, the plan unselected and drawn
+// as the still picture, then `ticks` ticks of a fresh display.
+void RunWithoutWindow(TPlanLists& plan, int32_t width, int32_t height, int32_t ticks);
+
 // The reference the display's ticks are checked and measured against: the same tick with the
 // query given (the plain scan), and every emission built whole in one tick.
 void ReferenceTick(int32_t& tickCounter, const TPlanLists& plan, const TWaveQuery& query);
