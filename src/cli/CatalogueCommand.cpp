@@ -9,25 +9,17 @@
 int RunCatalogue(const TCliArgs& args, std::ostream& out)
 {
     RequireArgCount(args, 0, 0);
-    QJsonArray motion, perimeter, glass;
-    for (const TMoveDetModel& m : MotionDetectorModels())
-        motion.append(QJsonObject{{"ID", m.ID},
-                                  {"Name", JsonText(m.Name)},
-                                  {"Corn_rev", m.Corn_rev},
-                                  {"Rad_Rev", m.Rad_Rev},
-                                  {"Ver_I", m.Ver_I},
-                                  {"Ver_N", m.Ver_N},
-                                  {"Price", m.Price}});
-    for (const TPerimModel& m : PerimeterModels())
-        perimeter.append(QJsonObject{{"ID", m.ID},
-                                     {"Name", JsonText(m.Name)},
-                                     {"Distance", m.Distance},
-                                     {"Ver_I", m.Ver_I},
-                                     {"Ver_N", m.Ver_N},
-                                     {"Price", m.Price}});
-    for (const TGlassDetModel& m : GlassDetectorModels())
-        glass.append(QJsonObject{
-            {"ID", m.ID}, {"Name", JsonText(m.Name)}, {"Ver_I", m.Ver_I}, {"Ver_N", m.Ver_N}, {"Price", m.Price}});
-    WriteJson(out, QJsonObject{{"motion", motion}, {"perimeter", perimeter}, {"glass", glass}});
+    QJsonObject root;
+    for (const TCatalogueFamily& family : CatalogueFamilies()) {
+        QJsonArray models;
+        for (const TCatalogueModel& m : family.Models) {
+            QJsonObject o{{"ID", m.ID}, {"Name", JsonText(m.Name)}};
+            for (std::size_t i = 0; i < family.Figures.size(); ++i)
+                o.insert(family.Figures[i].Key, m.Figures[i]);
+            models.append(o);
+        }
+        root.insert(family.Key, models);
+    }
+    WriteJson(out, root);
     return 0;
 }

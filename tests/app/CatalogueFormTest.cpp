@@ -79,15 +79,14 @@ private slots:
     {
         TCatalogueForm form(CatalogueFamily::Motion, 1);
         const QTableWidget& table = *form.ModelTable;
-        QCOMPARE(table.rowCount(), int(MotionDetectorModels().size()));
-        const TMoveDetModel& m = MotionDetectorModels().back();
+        const TCatalogueFamily& family = FamilyOf(CatalogueFamily::Motion);
+        QCOMPARE(table.rowCount(), int(family.Models.size()));
+        const TCatalogueModel& m = family.Models.back();
         const int row = rowOf(table, m.ID);
         QStringList cells;
         for (int c = 0; c < table.columnCount(); ++c)
             cells << table.item(row, c)->text();
-        QCOMPARE(cells, (QStringList{QString::number(m.ID), QString::fromStdString(m.Name), QString::number(m.Corn_rev),
-                                     QString::number(m.Rad_Rev), QString::number(m.Ver_I), QString::number(m.Ver_N),
-                                     QString::number(m.Price)}));
+        QCOMPARE(cells, (QStringList{"6", "ДД-6 «Двойная технология»", "90", "12", "95", "2", "3000"}));
         QCOMPARE(table.horizontalHeaderItem(1)->text(), QString("Модель"));
     }
 };

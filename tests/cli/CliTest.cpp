@@ -16,20 +16,6 @@
 
 namespace {
 
-template <class Model>
-void ExpectModels(const QJsonValue& json, const std::vector<Model>& models,
-                  const std::function<void(const QJsonObject&, const Model&)>& expectFields)
-{
-    const QJsonArray array = json.toArray();
-    ASSERT_EQ(array.size(), static_cast<qsizetype>(models.size()));
-    for (std::size_t i = 0; i < models.size(); ++i) {
-        const QJsonObject o = array[static_cast<qsizetype>(i)].toObject();
-        EXPECT_EQ(o["ID"].toInt(), models[i].ID);
-        EXPECT_EQ(o["Name"].toString().toStdString(), models[i].Name);
-        expectFields(o, models[i]);
-    }
-}
-
 TEST(CliCatalogue, PrintsEveryModelWithItsFields)
 {
     const CliRun run = RunBinary({"catalogue"});
@@ -40,24 +26,27 @@ TEST(CliCatalogue, PrintsEveryModelWithItsFields)
     ASSERT_EQ(error.error, QJsonParseError::NoError) << run.Out.toStdString();
     EXPECT_EQ(root.keys(), (QStringList{"glass", "motion", "perimeter"}));
 
-    ExpectModels<TMoveDetModel>(root["motion"], MotionDetectorModels(), [](const QJsonObject& o, const auto& m) {
-        EXPECT_EQ(o["Corn_rev"].toInt(), m.Corn_rev);
-        EXPECT_EQ(o["Rad_Rev"].toInt(), m.Rad_Rev);
-        EXPECT_EQ(o["Ver_I"].toInt(), m.Ver_I);
-        EXPECT_EQ(o["Ver_N"].toInt(), m.Ver_N);
-        EXPECT_EQ(o["Price"].toInt(), m.Price);
-    });
-    ExpectModels<TPerimModel>(root["perimeter"], PerimeterModels(), [](const QJsonObject& o, const auto& m) {
-        EXPECT_EQ(o["Distance"].toInt(), m.Distance);
-        EXPECT_EQ(o["Ver_I"].toInt(), m.Ver_I);
-        EXPECT_EQ(o["Ver_N"].toInt(), m.Ver_N);
-        EXPECT_EQ(o["Price"].toInt(), m.Price);
-    });
-    ExpectModels<TGlassDetModel>(root["glass"], GlassDetectorModels(), [](const QJsonObject& o, const auto& m) {
-        EXPECT_EQ(o["Ver_I"].toInt(), m.Ver_I);
-        EXPECT_EQ(o["Ver_N"].toInt(), m.Ver_N);
-        EXPECT_EQ(o["Price"].toInt(), m.Price);
-    });
+    for (const TCatalogueFamily& family : CatalogueFamilies()) {
+        SCOPED_TRACE(family.Key);
+        const QJsonArray models = root[family.Key].toArray();
+        ASSERT_EQ(models.size(), qsizetype(family.Models.size()));
+        for (std::size_t i = 0; i < family.Models.size(); ++i) {
+            const QJsonObject o = models[qsizetype(i)].toObject();
+            const TCatalogueModel& m = family.Models[i];
+            EXPECT_EQ(o.size(), qsizetype(2 + family.Figures.size()));
+            EXPECT_EQ(o["ID"].toInt(), m.ID);
+            EXPECT_EQ(o["Name"].toString().toStdString(), m.Name);
+            for (std::size_t k = 0; k < family.Figures.size(); ++k)
+                EXPECT_EQ(o[family.Figures[k].Key].toInt(), m.Figures[k]) << family.Figures[k].Key;
+        }
+    }
+    // The names the catalogue has always been printed with.
+    EXPECT_EQ(root["motion"][0].toObject(), (QJsonObject{{"ID", 1}, {"Name", "ДД-1 «Обзор-90»"}, {"Corn_rev", 90},
+                                                         {"Rad_Rev", 12}, {"Ver_I", 90}, {"Ver_N", 5}, {"Price", 1200}}));
+    EXPECT_EQ(root["perimeter"][0].toObject(), (QJsonObject{{"ID", 1}, {"Name", "ПО-1 «ИК-барьер 20»"}, {"Distance", 20},
+                                                            {"Ver_I", 90}, {"Ver_N", 5}, {"Price", 4000}}));
+    EXPECT_EQ(root["glass"][0].toObject(),
+              (QJsonObject{{"ID", 1}, {"Name", "СБ-1 «Акустический»"}, {"Ver_I", 90}, {"Ver_N", 3}, {"Price", 800}}));
 }
 
 struct UsageCase {

@@ -39,12 +39,8 @@ private:
 // The text without the catalogue's model names: they are data, shown as the catalogue gives them.
 inline QString WithoutModelNames(QString text)
 {
-    auto drop = [&](const auto& models) {
-        for (const auto& m : models)
+    for (const TCatalogueFamily& family : CatalogueFamilies())
+        for (const TCatalogueModel& m : family.Models)
             text.remove(QString::fromStdString(m.Name));
-    };
-    drop(MotionDetectorModels());
-    drop(PerimeterModels());
-    drop(GlassDetectorModels());
     return text;
 }

@@ -11,10 +11,9 @@
 
 namespace {
 
-template <class Models>
-bool InCatalogue(const Models& models, int32_t id)
+bool InCatalogue(CatalogueFamily family, int32_t id)
 {
-    return std::ranges::any_of(models, [id](const auto& m) { return m.ID == id; });
+    return std::ranges::any_of(FamilyOf(family).Models, [id](const TCatalogueModel& m) { return m.ID == id; });
 }
 
 constexpr const char* UnknownModelText =
@@ -58,15 +57,15 @@ void FindDetectorsInBarriers(const TPlanLists& plan, TFindings& out)
 void FindUnknownModels(const TPlanLists& plan, TFindings& out)
 {
     plan.MotionDetectorList.ForEach([&](const TMoveDet1& d) {
-        if (!InCatalogue(MotionDetectorModels(), d.Data.DetectorModel))
+        if (!InCatalogue(CatalogueFamily::Motion, d.Data.DetectorModel))
             AddUnknown(out, {kindMotionDetector, d.Number}, UnknownModelText, d.Data.DetectorModel);
     });
     plan.PerimeterDetectorList.ForEach([&](const TPerimDet1& d) {
-        if (!InCatalogue(PerimeterModels(), d.Data.DetectorModel))
+        if (!InCatalogue(CatalogueFamily::Perimeter, d.Data.DetectorModel))
             AddUnknown(out, {kindPerimeterDetector, d.Number}, UnknownModelText, d.Data.DetectorModel);
     });
     plan.WindowList.ForEach([&](const Twindow1& w) {
-        if (w.Data.HasGlassSensor && !InCatalogue(GlassDetectorModels(), w.Data.GlassSensorModel))
+        if (w.Data.HasGlassSensor && !InCatalogue(CatalogueFamily::Glass, w.Data.GlassSensorModel))
             AddUnknown(
                 out, {kindWindow, w.Number},
                 QT_TRANSLATE_NOOP("PlanCheck",

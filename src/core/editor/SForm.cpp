@@ -77,41 +77,31 @@ void TSelectForm::SelectModelButtonClick() { SelectModel(ModelID, SelectGlassDet
 
 void TSelectForm::ModelIDChange() { ShowGlassDetModel(rt::toU16(ModelID.Value)); }
 
+namespace {
+// The figures in the family's order into the fields that show them.
+void ShowFigures(const std::vector<int32_t>& figures, std::initializer_list<TSpinEdit*> fields)
+{
+    std::size_t i = 0;
+    for (TSpinEdit* field : fields)
+        field->SetValue(figures.at(i++));
+}
+} // namespace
+
 void TSelectForm::ShowMoveDetModel(uint16_t id)
 {
-    std::string name;
-    int32_t cornRev = 0, radRev = 0, verI = 0, verN = 0, price = 0;
-    uint8_t unused = 0;
-    GetMoveDetAtID(id, name, NameCapacity, cornRev, radRev, verI, verN, price, unused);
-    Corn_revEdit.SetValue(cornRev);
-    Rad_RevEdit.SetValue(radRev);
-    Ver_IEdit.SetValue(verI);
-    Ver_NEdit.SetValue(verN);
-    CostEdit.SetValue(price);
-    MoveDetModel.Caption = name;
+    const TShownModel m = ShownModel(CatalogueFamily::Motion, id, NameCapacity);
+    ShowFigures(m.Figures, {&Corn_revEdit, &Rad_RevEdit, &Ver_IEdit, &Ver_NEdit, &CostEdit});
+    MoveDetModel.Caption = m.Name;
 }
 
 void TSelectForm::ShowPerimDetModel(uint16_t id)
 {
-    std::string name;
-    int32_t distance = 0, verI = 0, verN = 0, price = 0;
-    uint8_t unused = 0;
-    GetPerimAtID(id, name, NameCapacity, distance, verI, verN, price, unused);
-    PerimDistance.SetValue(distance);
-    PerimVer_IEdit.SetValue(verI);
-    PerimVer_NEdit.SetValue(verN);
-    PerimCost.SetValue(price);
-    PerimDetModel.Caption = name;
+    const TShownModel m = ShownModel(CatalogueFamily::Perimeter, id, NameCapacity);
+    ShowFigures(m.Figures, {&PerimDistance, &PerimVer_IEdit, &PerimVer_NEdit, &PerimCost});
+    PerimDetModel.Caption = m.Name;
 }
 
-void TSelectForm::ShowGlassDetModel(uint16_t id)
-{
-    std::string name;
-    int32_t unusedInt = 0, verI = 0, verN = 0, price = 0;
-    uint8_t unused = 0;
-    GetGlassDetAtID(id, name, NameCapacity, unusedInt, verI, verN, price, unused);
-    ModelName.Text = name;
-}
+void TSelectForm::ShowGlassDetModel(uint16_t id) { ModelName.Text = ShownModel(CatalogueFamily::Glass, id, NameCapacity).Name; }
 
 namespace {
 constexpr std::array<std::pair<TSpeedButton TSelectForm::*, uint8_t>, 8> PlacingTools = {{

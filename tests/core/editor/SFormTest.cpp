@@ -121,7 +121,7 @@ TEST_F(PaletteTest, FormCreateRestoresTheStartStateAndKeepsTheHandlersWired)
     SelectForm.CodeLock.Click();
     EXPECT_TRUE(SelectForm.AttemptCode.IsEnabled());
     SelectForm.ModelID.SetValue(2);
-    EXPECT_EQ(SelectForm.ModelName.Text, GlassDetectorModels()[1].Name);
+    EXPECT_EQ(SelectForm.ModelName.Text, "СБ-2 «Пьезо»");
 }
 
 using Controls = std::vector<const TControl*>;

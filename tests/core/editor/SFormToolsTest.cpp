@@ -111,14 +111,13 @@ TEST_F(PaletteTest, MotionDetectorsClickedTwiceLooksTheModelUpAgainAndChangesNot
 {
     SelectForm.MoveDetID.SetValue(4);
     SelectForm.MoveDetButton.Click();
-    const TMoveDetModel& m = MotionDetectorModels()[3];
-    ASSERT_EQ(m.ID, 4);
-    EXPECT_EQ(SelectForm.MoveDetModel.Caption, m.Name);
-    EXPECT_EQ(SelectForm.Corn_revEdit.Value, m.Corn_rev);
-    EXPECT_EQ(SelectForm.Rad_RevEdit.Value, m.Rad_Rev);
-    EXPECT_EQ(SelectForm.Ver_IEdit.Value, m.Ver_I);
-    EXPECT_EQ(SelectForm.Ver_NEdit.Value, m.Ver_N);
-    EXPECT_EQ(SelectForm.CostEdit.Value, m.Price);
+    // Each figure in its own field.
+    EXPECT_EQ(SelectForm.MoveDetModel.Caption, "ДД-4 «Коридор»");
+    EXPECT_EQ(SelectForm.Corn_revEdit.Value, 30);
+    EXPECT_EQ(SelectForm.Rad_RevEdit.Value, 25);
+    EXPECT_EQ(SelectForm.Ver_IEdit.Value, 92);
+    EXPECT_EQ(SelectForm.Ver_NEdit.Value, 4);
+    EXPECT_EQ(SelectForm.CostEdit.Value, 2500);
     const std::string afterFirst = Snapshot(SelectForm);
 
     SelectForm.Corn_revEdit.SetValue(-5);
@@ -131,13 +130,11 @@ TEST_F(PaletteTest, PerimeterSystemsShowTheModelOrTheUnknownModelWithZeros)
 {
     SelectForm.PerimDetID.SetValue(3);
     SelectForm.PerimButton.Click();
-    const TPerimModel& m = PerimeterModels()[2];
-    ASSERT_EQ(m.ID, 3);
-    EXPECT_EQ(SelectForm.PerimDetModel.Caption, m.Name);
-    EXPECT_EQ(SelectForm.PerimDistance.Value, m.Distance);
-    EXPECT_EQ(SelectForm.PerimVer_IEdit.Value, m.Ver_I);
-    EXPECT_EQ(SelectForm.PerimVer_NEdit.Value, m.Ver_N);
-    EXPECT_EQ(SelectForm.PerimCost.Value, m.Price);
+    EXPECT_EQ(SelectForm.PerimDetModel.Caption, "ПО-3 «Радиоволновой 100»");
+    EXPECT_EQ(SelectForm.PerimDistance.Value, 100);
+    EXPECT_EQ(SelectForm.PerimVer_IEdit.Value, 95);
+    EXPECT_EQ(SelectForm.PerimVer_NEdit.Value, 8);
+    EXPECT_EQ(SelectForm.PerimCost.Value, 12000);
 
     ShowPerimDetModel(999);
     EXPECT_EQ(SelectForm.PerimDetModel.Caption, "Модель 999 отсутствует в каталоге");

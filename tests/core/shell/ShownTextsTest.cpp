@@ -75,13 +75,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ShownTexts, EveryModelNameIsTranslated)
 {
     TEnglish language;
-    const auto check = [](const auto& models) {
-        for (const auto& m : models)
+    for (const TCatalogueFamily& family : CatalogueFamilies())
+        for (const TCatalogueModel& m : family.Models)
             EXPECT_FALSE(HasCyrillic(ShownModelName(m.Name))) << m.Name;
-    };
-    check(MotionDetectorModels());
-    check(PerimeterModels());
-    check(GlassDetectorModels());
 }
 
 // OK on the name as shown keeps the stored one; a name typed over it is stored as typed.
