@@ -40,22 +40,19 @@ int32_t TFastNetwork::TSlotBits::Next(int32_t slot) const
 
 TFastNetwork::TFastNetwork(TAnalys& s, bool skipQuiet, const TEndPoints& points)
     : s_(s), skipQuiet_(skipQuiet), points_(points), records_(s.Elements.begin(), s.Elements.end()),
-      live_(static_cast<int32_t>(records_.size())), counts_(records_.size() + 1, 1),
       pointOf_(records_.size() * 2, -1), next_(records_.size() * 2, -1), prev_(records_.size() * 2, -1),
       first_(U(points.Count()), -1), dangling_(records_.size()), unsettledReduce_(records_.size()),
       unsettledBypass_(records_.size())
 {
-    counts_[0] = 0;
-    for (std::size_t i = 1; i < counts_.size(); ++i)
-        if (const std::size_t j = i + (i & (~i + 1)); j < counts_.size())
-            counts_[j] += counts_[i];
-    for (int32_t slot = 0; slot < live_; ++slot) {
+    const int32_t count = static_cast<int32_t>(records_.size());
+    slots_.Reset(count);
+    for (int32_t slot = 0; slot < count; ++slot) {
         AddEnd(slot * 2, points.Of(slot, 1));
         AddEnd(slot * 2 + 1, points.Of(slot, 2));
     }
     if (!skipQuiet_)
         return;
-    for (int32_t slot = 0; slot < live_; ++slot) {
+    for (int32_t slot = 0; slot < count; ++slot) {
         dangling_.Set(slot, Dangling(slot));
         unsettledReduce_.Set(slot, true);
         unsettledBypass_.Set(slot, true);
@@ -69,7 +66,7 @@ int32_t TFastNetwork::SlotAt(int32_t index) const
     for (int c = 0; c < CachedSlots; ++c)
         if (cachedIndex_[c] == index)
             return cachedSlot_[c];
-    const int32_t slot = FindSlot(index);
+    const int32_t slot = slots_.SlotOf(index);
     Remember(index, slot);
     return slot;
 }
@@ -79,27 +76,6 @@ void TFastNetwork::Remember(int32_t index, int32_t slot) const
     cachedIndex_[cacheNext_] = index;
     cachedSlot_[cacheNext_] = slot;
     cacheNext_ = (cacheNext_ + 1) % CachedSlots;
-}
-
-int32_t TFastNetwork::FindSlot(int32_t index) const
-{
-    // The slot with `index` live slots before it: a descent through the count tree.
-    std::size_t pos = 0;
-    int32_t rest = index + 1;
-    for (std::size_t step = std::bit_floor(counts_.size() - 1); step != 0; step >>= 1)
-        if (pos + step < counts_.size() && counts_[pos + step] < rest) {
-            pos += step;
-            rest -= counts_[pos];
-        }
-    return static_cast<int32_t>(pos);
-}
-
-int32_t TFastNetwork::IndexOf(int32_t slot) const
-{
-    int32_t before = 0;
-    for (std::size_t i = U(slot); i > 0; i &= i - 1)
-        before += counts_[i];
-    return before;
 }
 
 void TFastNetwork::AddEnd(int32_t entry, int32_t point)
@@ -180,9 +156,7 @@ void TFastNetwork::Delete(int32_t i)
     const int32_t slot = SlotAt(i);
     RemoveEnd(slot * 2);
     RemoveEnd(slot * 2 + 1);
-    for (std::size_t k = U(slot) + 1; k < counts_.size(); k += k & (~k + 1))
-        --counts_[k];
-    --live_;
+    slots_.Erase(slot);
     // The remembered indices behind the deleted slot move up by one.
     for (int c = 0; c < CachedSlots; ++c)
         if (cachedIndex_[c] >= 0 && cachedSlot_[c] >= slot)

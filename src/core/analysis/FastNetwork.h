@@ -1,13 +1,14 @@
 #pragma once
 // A network of ReductionSteps.h for the series-parallel transformation without drawing: the
-// elements keep their slots when others are deleted, a tree of live-slot counts turns indices
-// into slots and back, and a list of the element ends at each numbered end point answers the
+// elements keep their slots when others are deleted, the live slots turn indices into slots and
+// back, and a list of the element ends at each numbered end point answers the
 // counts.
 // It may also skip the quiet scans of ReductionPasses.h: a scan that changed nothing changes
 // nothing again until an element with an end at one of its element's end points changes, so a
 // pass visits only the elements round the last changes and counts the others as scanned.
 #include "analysis/AnalysisState.h"
 #include "analysis/EndPoints.h"
+#include "analysis/LiveSlots.h"
 #include "analysis/ReductionSteps.h"
 
 #include <utility>
@@ -18,8 +19,8 @@ public:
     // Counts its work in the state's ReductionWork; points numbers the ends of s.Elements.
     TFastNetwork(TAnalys& s, bool skipQuiet, const TEndPoints& points);
 
-    int32_t High() const { return live_ - 1; }
-    bool Valid(int32_t i) const { return i >= 0 && i < live_; }
+    int32_t High() const { return slots_.Live() - 1; }
+    bool Valid(int32_t i) const { return i >= 0 && i < slots_.Live(); }
     const TElRecord& At(int32_t i) const { return records_[static_cast<std::size_t>(SlotAt(i))]; }
     void SetEnd(int32_t i, int end, TPlanPoint p);
     void Delete(int32_t i);
@@ -52,9 +53,8 @@ private:
     };
 
     int32_t SlotAt(int32_t index) const;
-    int32_t FindSlot(int32_t index) const;
-    int32_t IndexOf(int32_t slot) const;
-    int32_t IndexFrom(int32_t slot) const { return slot < 0 ? live_ : IndexOf(slot); }
+    int32_t IndexOf(int32_t slot) const { return slots_.IndexOf(slot); }
+    int32_t IndexFrom(int32_t slot) const { return slot < 0 ? slots_.Live() : IndexOf(slot); }
     // Each end of each element is one entry, slot · 2 + (end − 1), listed at its point.
     void AddEnd(int32_t entry, int32_t point);
     void RemoveEnd(int32_t entry);
@@ -73,8 +73,7 @@ private:
     const bool skipQuiet_;
     const TEndPoints& points_;
     std::vector<TElRecord> records_;
-    int32_t live_ = 0;
-    std::vector<int32_t> counts_; // a Fenwick tree over the slots: 1 for a live one
+    TLiveSlots slots_;
     std::vector<int32_t> pointOf_, next_, prev_; // per entry: its point and its list neighbours
     std::vector<int32_t> first_;                 // per point: its first entry, or -1
     TSlotBits dangling_, unsettledReduce_, unsettledBypass_;

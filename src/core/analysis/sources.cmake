@@ -9,6 +9,7 @@ list(APPEND CORE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/NetworkPicture.cpp
   ${CMAKE_CURRENT_LIST_DIR}/FastSplitting.cpp
   ${CMAKE_CURRENT_LIST_DIR}/EndPoints.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/LiveSlots.cpp
   ${CMAKE_CURRENT_LIST_DIR}/FastNetwork.cpp
   ${CMAKE_CURRENT_LIST_DIR}/AnalysisEngine.cpp
 )
@@ -24,6 +25,7 @@ list(APPEND CORE_SOURCES
 if(CMAKE_BUILD_TYPE STREQUAL "RelWithDebInfo")
   set_source_files_properties(
     ${CMAKE_CURRENT_LIST_DIR}/FastNetwork.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/LiveSlots.cpp
     ${CMAKE_CURRENT_LIST_DIR}/EndPoints.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SeriesParallelSteps.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Geometry.cpp
