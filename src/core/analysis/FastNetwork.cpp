@@ -9,20 +9,11 @@
 #include <bit>
 #include <optional>
 
-namespace {
-
-std::size_t U(int32_t v) { return static_cast<std::size_t>(v); }
-
-} // namespace
-
-void TFastNetwork::TSlotBits::Set(int32_t slot, bool on)
+TFastNetwork::TSlotBits::TSlotBits(std::size_t slots, bool on) : words_((slots + 63) / 64, on ? ~uint64_t{0} : 0)
 {
-    const uint64_t bit = uint64_t{1} << (slot % 64);
-    uint64_t& w = words_[U(slot / 64)];
-    w = on ? w | bit : w & ~bit;
+    if (on && slots % 64 != 0)
+        words_.back() = (uint64_t{1} << (slots % 64)) - 1;
 }
-
-bool TFastNetwork::TSlotBits::Test(int32_t slot) const { return (words_[U(slot / 64)] >> (slot % 64) & 1) != 0; }
 
 int32_t TFastNetwork::TSlotBits::Next(int32_t slot) const
 {
@@ -41,21 +32,17 @@ int32_t TFastNetwork::TSlotBits::Next(int32_t slot) const
 TFastNetwork::TFastNetwork(TAnalys& s, bool skipQuiet, const TEndPoints& points)
     : s_(s), skipQuiet_(skipQuiet), points_(points), records_(s.Elements.begin(), s.Elements.end()),
       pointOf_(records_.size() * 2, -1), next_(records_.size() * 2, -1), prev_(records_.size() * 2, -1),
-      first_(U(points.Count()), -1), dangling_(records_.size()), unsettledReduce_(records_.size()),
-      unsettledBypass_(records_.size())
+      first_(U(points.Count()), -1), endCount_(U(points.Count()), 0), mayDangle_(records_.size(), skipQuiet),
+      unsettledReduce_(records_.size(), skipQuiet), unsettledBypass_(records_.size(), skipQuiet)
 {
     const int32_t count = static_cast<int32_t>(records_.size());
     slots_.Reset(count);
     for (int32_t slot = 0; slot < count; ++slot) {
         AddEnd(slot * 2, points.Of(slot, 1));
         AddEnd(slot * 2 + 1, points.Of(slot, 2));
-    }
-    if (!skipQuiet_)
-        return;
-    for (int32_t slot = 0; slot < count; ++slot) {
-        dangling_.Set(slot, Dangling(slot));
-        unsettledReduce_.Set(slot, true);
-        unsettledBypass_.Set(slot, true);
+        ++endCount_[U(points.Of(slot, 1))];
+        if (points.Of(slot, 2) != points.Of(slot, 1))
+            ++endCount_[U(points.Of(slot, 2))];
     }
 }
 
@@ -122,7 +109,7 @@ bool TFastNetwork::OtherEndAt(int32_t point, int32_t slot) const
 void TFastNetwork::Touch(int32_t point)
 {
     for (int32_t e = first_[U(point)]; e >= 0; e = next_[U(e)]) {
-        dangling_.Set(e / 2, Dangling(e / 2));
+        mayDangle_.Set(e / 2, true);
         unsettledReduce_.Set(e / 2, true);
         unsettledBypass_.Set(e / 2, true);
     }
@@ -130,7 +117,7 @@ void TFastNetwork::Touch(int32_t point)
 
 void TFastNetwork::Forget(int32_t slot)
 {
-    dangling_.Set(slot, false);
+    mayDangle_.Set(slot, false);
     unsettledReduce_.Set(slot, false);
     unsettledBypass_.Set(slot, false);
 }
@@ -145,6 +132,11 @@ void TFastNetwork::SetEnd(int32_t i, int end, TPlanPoint p)
     RemoveEnd(entry);
     records_[U(slot)].SetEnd(end, p);
     AddEnd(entry, point);
+    // An element with both ends at one point counts there once.
+    if (old != other)
+        --endCount_[U(old)];
+    if (point != other)
+        ++endCount_[U(point)];
     ++changes_;
     if (skipQuiet_)
         for (const int32_t q : {old, other, point})
@@ -156,6 +148,9 @@ void TFastNetwork::Delete(int32_t i)
     const int32_t slot = SlotAt(i);
     RemoveEnd(slot * 2);
     RemoveEnd(slot * 2 + 1);
+    --endCount_[U(pointOf_[U(slot * 2)])];
+    if (pointOf_[U(slot * 2 + 1)] != pointOf_[U(slot * 2)])
+        --endCount_[U(pointOf_[U(slot * 2 + 1)])];
     slots_.Erase(slot);
     // The remembered indices behind the deleted slot move up by one.
     for (int c = 0; c < CachedSlots; ++c)
@@ -177,7 +172,7 @@ int32_t TFastNetwork::Quiet(int32_t i, reduction::TPass pass)
     int32_t next = 0;
     switch (pass) {
     case reduction::TPass::Prune:
-        next = IndexFrom(dangling_.Next(from));
+        next = IndexFrom(NextDangling(from));
         break;
     case reduction::TPass::Reduce:
         next = IndexFrom(unsettledReduce_.Next(from));
@@ -186,7 +181,7 @@ int32_t TFastNetwork::Quiet(int32_t i, reduction::TPass pass)
         // The scan of index j also prunes index j + 1.
         next = IndexFrom(unsettledBypass_.Next(from));
         if (i < High())
-            if (const int32_t d = dangling_.Next(SlotAt(i + 1)); d >= 0)
+            if (const int32_t d = NextDangling(SlotAt(i + 1)); d >= 0)
                 next = std::min(next, IndexOf(d) - 1);
         break;
     }
@@ -201,19 +196,6 @@ void TFastNetwork::Settled(int32_t i, reduction::TPass pass)
     (pass == reduction::TPass::Bypass ? unsettledBypass_ : unsettledReduce_).Set(SlotAt(i), false);
 }
 
-int32_t TFastNetwork::EndCount(TPlanPoint p) const
-{
-    const int32_t point = PointNumber(p);
-    if (point < 0)
-        return 0;
-    // An element with both ends at p has two entries here and counts once.
-    int32_t count = 0;
-    for (int32_t e = first_[U(point)]; e >= 0; e = next_[U(e)])
-        if (e % 2 == 0 || pointOf_[U(e - 1)] != point)
-            ++count;
-    return count;
-}
-
 bool TFastNetwork::EndShared(int32_t i, TPlanPoint q) const
 {
     const int32_t slot = SlotAt(i);
@@ -226,6 +208,14 @@ bool TFastNetwork::EndShared(int32_t i, TPlanPoint q) const
 bool TFastNetwork::Dangling(int32_t slot) const
 {
     return !OtherEndAt(pointOf_[U(slot * 2)], slot) || !OtherEndAt(pointOf_[U(slot * 2 + 1)], slot);
+}
+
+int32_t TFastNetwork::NextDangling(int32_t slot)
+{
+    int32_t d = mayDangle_.Next(slot);
+    for (; d >= 0 && !Dangling(d); d = mayDangle_.Next(d + 1))
+        mayDangle_.Set(d, false);
+    return d;
 }
 
 void TFastNetwork::PartnersOf(int32_t slot, std::vector<int32_t>& out) const

@@ -31,7 +31,7 @@ public:
     int64_t Changes() const { return changes_; }
     void Settled(int32_t i, reduction::TPass pass);
 
-    int32_t EndCount(TPlanPoint p) const;
+    int32_t EndCount(int32_t i, int end) const { return endCount_[U(pointOf_[U(SlotAt(i) * 2 + end - 1)])]; }
     bool EndShared(int32_t i, TPlanPoint q) const;
     uint8_t NeighbourCount(int32_t i) const;
 
@@ -39,12 +39,18 @@ public:
     void CopyTo(TElDb& out) const;
 
 private:
+    static std::size_t U(int32_t v) { return static_cast<std::size_t>(v); }
+
     // One bit per slot, with a search for the next set bit.
     class TSlotBits {
     public:
-        explicit TSlotBits(std::size_t slots) : words_((slots + 63) / 64, 0) {}
-        void Set(int32_t slot, bool on);
-        bool Test(int32_t slot) const;
+        TSlotBits(std::size_t slots, bool on);
+        void Set(int32_t slot, bool on)
+        {
+            const uint64_t bit = uint64_t{1} << (slot % 64);
+            uint64_t& w = words_[U(slot / 64)];
+            w = on ? w | bit : w & ~bit;
+        }
         // The first set slot from `slot` on, or -1.
         int32_t Next(int32_t slot) const;
 
@@ -65,6 +71,8 @@ private:
     // The slots other than `slot` with an end at one of its end points, each once.
     void PartnersOf(int32_t slot, std::vector<int32_t>& out) const;
     bool Dangling(int32_t slot) const;
+    // The first dangling slot from `slot` on, or -1; clears the slots it finds held at both ends.
+    int32_t NextDangling(int32_t slot);
     // Every element with an end at the point may now act in any pass.
     void Touch(int32_t point);
     void Forget(int32_t slot);
@@ -76,7 +84,9 @@ private:
     TLiveSlots slots_;
     std::vector<int32_t> pointOf_, next_, prev_; // per entry: its point and its list neighbours
     std::vector<int32_t> first_;                 // per point: its first entry, or -1
-    TSlotBits dangling_, unsettledReduce_, unsettledBypass_;
+    std::vector<int32_t> endCount_;              // per point: the elements with an end there
+    // Set where an element may have become dangling since it was last found held at both ends.
+    TSlotBits mayDangle_, unsettledReduce_, unsettledBypass_;
     int64_t changes_ = 0;
     // The partners of index partnersOf_ as (index, slot) in index order, while changes_ is
     // still partnersAt_: a scan asks for them once for every partner.

@@ -23,7 +23,7 @@ public:
     int64_t Changes() const { return 0; }
     void Settled(int32_t, reduction::TPass) const {}
 
-    int32_t EndCount(TPlanPoint p) const { return ::EndCount(s_, p); }
+    int32_t EndCount(int32_t i, int end) const { return ::EndCount(s_, At(i).End(end)); }
     uint8_t NeighbourCount(int32_t p) const { return ::NeighbourCount(s_, p); }
 
     bool EndShared(int32_t p, TPlanPoint q) const

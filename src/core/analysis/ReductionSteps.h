@@ -1,7 +1,8 @@
 #pragma once
 // The rules of the series-parallel steps, written once for any network that offers:
 //   High(), Valid(i), At(i) (the element at index i), SetEnd(i, end, p), Delete(i) (the elements
-//   behind i move up), EndCount(p) (elements with p as an end, each once), and
+//   behind i move up), EndCount(i, end) (elements with end `end` of element i as an end, each
+//   once), and
 //   EndShared(i, q) (some element other than i has q as an end).
 // The plain network scans the element array for the counts; the fast one looks them up.
 #include "analysis/AnalysisState.h"
@@ -76,7 +77,7 @@ bool JoinAtCommonEnd(Net& n, int32_t i, int32_t k, TPlanPoint t, TJoinKind kind)
     const TElRecord& ek = n.At(k);
     for (const TJointCase c : JointCases) {
         const TPlanPoint joint = ei.End(c.EndI);
-        if (joint != ek.End(c.EndK) || n.EndCount(joint) != endsAtJoint)
+        if (joint != ek.End(c.EndK) || n.EndCount(i, c.EndI) != endsAtJoint)
             continue;
         const TPlanPoint farI = ei.OtherEnd(c.EndI);
         const TPlanPoint farK = ek.OtherEnd(c.EndK);
