@@ -46,14 +46,17 @@ TFastNetwork::TFastNetwork(TAnalys& s, bool skipQuiet, const TEndPoints& points)
     }
 }
 
-int32_t TFastNetwork::SlotAt(int32_t index) const
+int32_t TFastNetwork::FindSlot(int32_t index) const
 {
     if (!Valid(index))
         throw rt::RangeError();
-    for (int c = 0; c < CachedSlots; ++c)
-        if (cachedIndex_[c] == index)
-            return cachedSlot_[c];
-    const int32_t slot = slots_.SlotOf(index);
+    // The scans go up one index at a time: the slot behind the last one is a short bit search.
+    int32_t slot = -1;
+    for (int c = 0; c < CachedSlots && slot < 0; ++c)
+        if (index > 0 && cachedIndex_[c] == index - 1)
+            slot = slots_.After(cachedSlot_[c]);
+    if (slot < 0)
+        slot = slots_.SlotOf(index);
     Remember(index, slot);
     return slot;
 }
@@ -172,14 +175,14 @@ int32_t TFastNetwork::Quiet(int32_t i, reduction::TPass pass)
     int32_t next = 0;
     switch (pass) {
     case reduction::TPass::Prune:
-        next = IndexFrom(NextDangling(from));
+        next = IndexAndRemember(NextDangling(from));
         break;
     case reduction::TPass::Reduce:
-        next = IndexFrom(unsettledReduce_.Next(from));
+        next = IndexAndRemember(unsettledReduce_.Next(from));
         break;
     case reduction::TPass::Bypass:
         // The scan of index j also prunes index j + 1.
-        next = IndexFrom(unsettledBypass_.Next(from));
+        next = IndexAndRemember(unsettledBypass_.Next(from));
         if (i < High())
             if (const int32_t d = NextDangling(SlotAt(i + 1)); d >= 0)
                 next = std::min(next, IndexOf(d) - 1);
@@ -208,6 +211,15 @@ bool TFastNetwork::EndShared(int32_t i, TPlanPoint q) const
 bool TFastNetwork::Dangling(int32_t slot) const
 {
     return !OtherEndAt(pointOf_[U(slot * 2)], slot) || !OtherEndAt(pointOf_[U(slot * 2 + 1)], slot);
+}
+
+int32_t TFastNetwork::IndexAndRemember(int32_t slot) const
+{
+    if (slot < 0)
+        return slots_.Live();
+    const int32_t index = IndexOf(slot);
+    Remember(index, slot);
+    return index;
 }
 
 int32_t TFastNetwork::NextDangling(int32_t slot)

@@ -58,9 +58,18 @@ private:
         std::vector<uint64_t> words_;
     };
 
-    int32_t SlotAt(int32_t index) const;
+    // A remembered index is always a valid one: deletions move or forget them.
+    int32_t SlotAt(int32_t index) const
+    {
+        for (int c = 0; c < CachedSlots; ++c)
+            if (cachedIndex_[c] == index)
+                return cachedSlot_[c];
+        return FindSlot(index);
+    }
+    int32_t FindSlot(int32_t index) const;
     int32_t IndexOf(int32_t slot) const { return slots_.IndexOf(slot); }
-    int32_t IndexFrom(int32_t slot) const { return slot < 0 ? slots_.Live() : IndexOf(slot); }
+    // The index of slot, or one past the last for -1; the slot is remembered for the scan to come.
+    int32_t IndexAndRemember(int32_t slot) const;
     // Each end of each element is one entry, slot · 2 + (end − 1), listed at its point.
     void AddEnd(int32_t entry, int32_t point);
     void RemoveEnd(int32_t entry);

@@ -53,6 +53,15 @@ int32_t TLiveSlots::IndexOf(int32_t slot) const
     return before + std::popcount(bits_[Word(slot)] & ((uint64_t{1} << (slot % 64)) - 1));
 }
 
+int32_t TLiveSlots::After(int32_t slot) const
+{
+    std::size_t w = Word(slot + 1);
+    uint64_t bits = (slot + 1) % 64 == 0 ? bits_[w] : bits_[w] & (~uint64_t{0} << ((slot + 1) % 64));
+    while (bits == 0)
+        bits = bits_[++w];
+    return static_cast<int32_t>(w * 64) + std::countr_zero(bits);
+}
+
 void TLiveSlots::Erase(int32_t slot)
 {
     bits_[Word(slot)] &= ~(uint64_t{1} << (slot % 64));

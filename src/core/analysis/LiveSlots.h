@@ -17,6 +17,8 @@ public:
     int32_t SlotOf(int32_t index) const;
     // The live slots before slot.
     int32_t IndexOf(int32_t slot) const;
+    // The first live slot behind slot; there must be one.
+    int32_t After(int32_t slot) const;
     void Erase(int32_t slot);
 
 private:

@@ -1,5 +1,5 @@
 // The live slots against a plain list of them, while slots are erased: word edges, a whole word
-// emptied and the last, partly filled word are where the counts go wrong.
+// emptied and the last, partly filled word are where the counts and searches go wrong.
 #include "analysis/LiveSlots.h"
 
 #include <gtest/gtest.h>
@@ -49,8 +49,11 @@ TEST_P(LiveSlotsTest, IndicesAndSlotsAsInTheListOfLiveSlots)
             ASSERT_EQ(live.SlotOf(i), list[static_cast<std::size_t>(i)]) << "index " << i;
             ASSERT_EQ(live.IndexOf(list[static_cast<std::size_t>(i)]), i) << "slot " << list[static_cast<std::size_t>(i)];
         }
-        for (int32_t slot = 0; slot < c.slots; ++slot)
+        for (int32_t slot = 0; slot < c.slots; ++slot) {
             ASSERT_EQ(live.IsLive(slot), std::ranges::find(list, slot) != list.end()) << "slot " << slot;
+            if (const auto behind = std::ranges::upper_bound(list, slot); behind != list.end())
+                ASSERT_EQ(live.After(slot), *behind) << "behind slot " << slot;
+        }
     };
     expectSame();
     for (const int32_t slot : c.erased) {
