@@ -3,7 +3,6 @@
 #include "analysis/ReductionPasses.h"
 #include "platform/Checked.h"
 
-#include <QtGlobal>
 
 #include <algorithm>
 #include <bit>
@@ -30,7 +29,7 @@ int32_t TFastNetwork::TSlotBits::Next(int32_t slot) const
 }
 
 TFastNetwork::TFastNetwork(TAnalys& s, bool skipQuiet, const TEndPoints& points)
-    : s_(s), skipQuiet_(skipQuiet), points_(points), records_(s.Elements.begin(), s.Elements.end()),
+    : s_(s), skipQuiet_(skipQuiet), records_(s.Elements.begin(), s.Elements.end()),
       pointOf_(records_.size() * 2, -1), next_(records_.size() * 2, -1), prev_(records_.size() * 2, -1),
       first_(U(points.Count()), -1), endCount_(U(points.Count()), 0), mayDangle_(records_.size(), skipQuiet),
       unsettledReduce_(records_.size(), skipQuiet), unsettledBypass_(records_.size(), skipQuiet)
@@ -86,19 +85,6 @@ void TFastNetwork::RemoveEnd(int32_t entry)
         prev_[U(after)] = before;
 }
 
-int32_t TFastNetwork::PointNumber(TPlanPoint p) const
-{
-    for (int c = 0; c < 2; ++c)
-        if (cachedNumber_[c] != NoPoint && cachedPoint_[c] == p)
-            return cachedNumber_[c];
-    const int32_t number = points_.Find(p);
-    cachedPoint_[1] = cachedPoint_[0];
-    cachedNumber_[1] = cachedNumber_[0];
-    cachedPoint_[0] = p;
-    cachedNumber_[0] = number;
-    return number;
-}
-
 bool TFastNetwork::OtherEndAt(int32_t point, int32_t slot) const
 {
     if (point < 0)
@@ -125,12 +111,12 @@ void TFastNetwork::Forget(int32_t slot)
     unsettledBypass_.Set(slot, false);
 }
 
-void TFastNetwork::SetEnd(int32_t i, int end, TPlanPoint p)
+void TFastNetwork::SetEnd(int32_t i, int end, int32_t k, int kEnd)
 {
+    const int32_t from = SlotAt(k) * 2 + kEnd - 1;
+    const TPlanPoint p = records_[U(from / 2)].End(kEnd);
+    const int32_t point = pointOf_[U(from)];
     const int32_t slot = SlotAt(i), entry = slot * 2 + end - 1;
-    const int32_t point = PointNumber(p);
-    if (point < 0)
-        qFatal("TFastNetwork: an end moved to (%d, %d), which is no end of the network", p.X, p.Y);
     const int32_t old = pointOf_[U(entry)], other = pointOf_[U(entry ^ 1)];
     RemoveEnd(entry);
     records_[U(slot)].SetEnd(end, p);
@@ -197,15 +183,6 @@ void TFastNetwork::Settled(int32_t i, reduction::TPass pass)
     if (!skipQuiet_)
         return;
     (pass == reduction::TPass::Bypass ? unsettledBypass_ : unsettledReduce_).Set(SlotAt(i), false);
-}
-
-bool TFastNetwork::EndShared(int32_t i, TPlanPoint q) const
-{
-    const int32_t slot = SlotAt(i);
-    const TElRecord& r = records_[U(slot)];
-    // Asked about the element's own ends, whose numbers are at hand.
-    const int32_t point = r.P1() == q ? pointOf_[U(slot * 2)] : r.P2() == q ? pointOf_[U(slot * 2 + 1)] : PointNumber(q);
-    return OtherEndAt(point, slot);
 }
 
 bool TFastNetwork::Dangling(int32_t slot) const

@@ -22,7 +22,7 @@ public:
     int32_t High() const { return slots_.Live() - 1; }
     bool Valid(int32_t i) const { return i >= 0 && i < slots_.Live(); }
     const TElRecord& At(int32_t i) const { return records_[static_cast<std::size_t>(SlotAt(i))]; }
-    void SetEnd(int32_t i, int end, TPlanPoint p);
+    void SetEnd(int32_t i, int end, int32_t k, int kEnd);
     void Delete(int32_t i);
     void Redraw(bool) const {}
     int32_t NextPartner(int32_t i, int32_t k) const;
@@ -32,7 +32,7 @@ public:
     void Settled(int32_t i, reduction::TPass pass);
 
     int32_t EndCount(int32_t i, int end) const { return endCount_[U(pointOf_[U(SlotAt(i) * 2 + end - 1)])]; }
-    bool EndShared(int32_t i, TPlanPoint q) const;
+    bool EndShared(int32_t i, int end) const { return OtherEndAt(pointOf_[U(SlotAt(i) * 2 + end - 1)], SlotAt(i)); }
     uint8_t NeighbourCount(int32_t i) const;
 
     // The live elements in index order.
@@ -73,8 +73,6 @@ private:
     // Each end of each element is one entry, slot · 2 + (end − 1), listed at its point.
     void AddEnd(int32_t entry, int32_t point);
     void RemoveEnd(int32_t entry);
-    // The number of p, or -1; the steps ask about the joint they try several times in a row.
-    int32_t PointNumber(TPlanPoint p) const;
     // Some entry at the point belongs to an element other than slot.
     bool OtherEndAt(int32_t point, int32_t slot) const;
     // The slots other than `slot` with an end at one of its end points, each once.
@@ -88,7 +86,6 @@ private:
 
     TAnalys& s_;
     const bool skipQuiet_;
-    const TEndPoints& points_;
     std::vector<TElRecord> records_;
     TLiveSlots slots_;
     std::vector<int32_t> pointOf_, next_, prev_; // per entry: its point and its list neighbours
@@ -107,9 +104,6 @@ private:
     static constexpr int CachedSlots = 4;
     mutable int32_t cachedIndex_[CachedSlots] = {-1, -1, -1, -1}, cachedSlot_[CachedSlots] = {};
     mutable int cacheNext_ = 0;
-    mutable TPlanPoint cachedPoint_[2];
-    mutable int32_t cachedNumber_[2] = {NoPoint, NoPoint}; // NoPoint: nothing remembered
-    static constexpr int32_t NoPoint = -2;
     void Remember(int32_t index, int32_t slot) const;
 };
 

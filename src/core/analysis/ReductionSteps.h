@@ -1,9 +1,9 @@
 #pragma once
 // The rules of the series-parallel steps, written once for any network that offers:
-//   High(), Valid(i), At(i) (the element at index i), SetEnd(i, end, p), Delete(i) (the elements
-//   behind i move up), EndCount(i, end) (elements with end `end` of element i as an end, each
-//   once), and
-//   EndShared(i, q) (some element other than i has q as an end).
+//   High(), Valid(i), At(i) (the element at index i), SetEnd(i, end, k, kEnd) (end `end` of
+//   element i moves onto end kEnd of element k), Delete(i) (the elements behind i move up),
+//   EndCount(i, end) (elements with end `end` of element i as an end, each once), and
+//   EndShared(i, end) (some element other than i has end `end` of element i as an end).
 // The plain network scans the element array for the counts; the fast one looks them up.
 #include "analysis/AnalysisState.h"
 #include "analysis/SeriesParallelSteps.h"
@@ -24,8 +24,7 @@ bool PruneDangling(Net& n, int32_t p)
 {
     if (!n.Valid(p))
         return false;
-    const TElRecord& e = n.At(p);
-    if (n.EndShared(p, e.P2()) && n.EndShared(p, e.P1()))
+    if (n.EndShared(p, 2) && n.EndShared(p, 1))
         return false;
     n.Delete(p);
     return true;
@@ -79,16 +78,14 @@ bool JoinAtCommonEnd(Net& n, int32_t i, int32_t k, TPlanPoint t, TJoinKind kind)
         const TPlanPoint joint = ei.End(c.EndI);
         if (joint != ek.End(c.EndK) || n.EndCount(i, c.EndI) != endsAtJoint)
             continue;
-        const TPlanPoint farI = ei.OtherEnd(c.EndI);
-        const TPlanPoint farK = ek.OtherEnd(c.EndK);
-        if (InTriangle(t, ei.P1(), ei.P2(), farK))
+        if (InTriangle(t, ei.P1(), ei.P2(), ek.OtherEnd(c.EndK)))
             continue;
         if (ei.Strength < ek.Strength) {
-            n.SetEnd(i, c.EndI, farK);
+            n.SetEnd(i, c.EndI, k, 3 - c.EndK);
             if (kind == TJoinKind::Series)
                 n.Delete(k);
         } else {
-            n.SetEnd(k, c.EndK, farI);
+            n.SetEnd(k, c.EndK, i, 3 - c.EndI);
             if (kind == TJoinKind::Series)
                 n.Delete(i);
         }
