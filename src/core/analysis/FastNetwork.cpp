@@ -29,7 +29,7 @@ int32_t TFastNetwork::TSlotBits::Next(int32_t slot) const
 }
 
 TFastNetwork::TFastNetwork(TAnalys& s, bool skipQuiet, const TEndPoints& points)
-    : s_(s), skipQuiet_(skipQuiet), records_(s.Elements.begin(), s.Elements.end()),
+    : s_(&s), skipQuiet_(skipQuiet), records_(s.Elements.begin(), s.Elements.end()),
       pointOf_(records_.size() * 2, -1), next_(records_.size() * 2, -1), prev_(records_.size() * 2, -1),
       first_(U(points.Count()), -1), endCount_(U(points.Count()), 0), mayDangle_(records_.size(), skipQuiet),
       unsettledReduce_(records_.size(), skipQuiet), unsettledBypass_(records_.size(), skipQuiet)
@@ -174,7 +174,7 @@ int32_t TFastNetwork::Quiet(int32_t i, reduction::TPass pass)
                 next = std::min(next, IndexOf(d) - 1);
         break;
     }
-    SpendReductionWork(s_, next - i);
+    SpendReductionWork(*s_, next - i);
     return next;
 }
 

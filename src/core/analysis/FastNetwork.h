@@ -18,6 +18,8 @@ class TFastNetwork {
 public:
     // Counts its work in the state's ReductionWork; points numbers the ends of s.Elements.
     TFastNetwork(TAnalys& s, bool skipQuiet, const TEndPoints& points);
+    // A copy of another network in the middle of its run that counts its work in s.
+    TFastNetwork(const TFastNetwork& from, TAnalys& s) : TFastNetwork(from) { s_ = &s; }
 
     int32_t High() const { return slots_.Live() - 1; }
     bool Valid(int32_t i) const { return i >= 0 && i < slots_.Live(); }
@@ -26,7 +28,7 @@ public:
     void Delete(int32_t i);
     void Redraw(bool) const {}
     int32_t NextPartner(int32_t i, int32_t k) const;
-    void Spend() { SpendReductionWork(s_); }
+    void Spend() { SpendReductionWork(*s_); }
     int32_t Quiet(int32_t i, reduction::TPass pass);
     int64_t Changes() const { return changes_; }
     void Settled(int32_t i, reduction::TPass pass);
@@ -84,7 +86,7 @@ private:
     void Touch(int32_t point);
     void Forget(int32_t slot);
 
-    TAnalys& s_;
+    TAnalys* s_;
     const bool skipQuiet_;
     std::vector<TElRecord> records_;
     TLiveSlots slots_;

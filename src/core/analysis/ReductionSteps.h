@@ -13,6 +13,10 @@ namespace reduction {
 // The three kinds of pass over the network: pruning only, parallel and series steps, bypasses.
 enum class TPass { Prune, Reduce, Bypass };
 
+// The target a step may not cut off is a point; a run shared by several targets passes its own
+// kind of target instead.
+inline bool Inside(TPlanPoint t, TPlanPoint p1, TPlanPoint p2, TPlanPoint p3) { return InTriangle(t, p1, p2, p3); }
+
 template <class Net>
 bool ValidPair(const Net& n, int32_t i, int32_t k)
 {
@@ -65,8 +69,8 @@ enum class TJoinKind { Series, Bypass };
 // A series step (joint where exactly two elements end; the stronger is deleted) or a bypass
 // (joint where three end; both stay). The weaker element takes the far end of the other; on
 // equal strengths k is the one that changes. Refused when t lies in the triangle it would cut.
-template <class Net>
-bool JoinAtCommonEnd(Net& n, int32_t i, int32_t k, TPlanPoint t, TJoinKind kind)
+template <class Net, class Target>
+bool JoinAtCommonEnd(Net& n, int32_t i, int32_t k, const Target& t, TJoinKind kind)
 {
     if (!ValidPair(n, i, k))
         return false;
@@ -78,7 +82,7 @@ bool JoinAtCommonEnd(Net& n, int32_t i, int32_t k, TPlanPoint t, TJoinKind kind)
         const TPlanPoint joint = ei.End(c.EndI);
         if (joint != ek.End(c.EndK) || n.EndCount(i, c.EndI) != endsAtJoint)
             continue;
-        if (InTriangle(t, ei.P1(), ei.P2(), ek.OtherEnd(c.EndK)))
+        if (Inside(t, ei.P1(), ei.P2(), ek.OtherEnd(c.EndK)))
             continue;
         if (ei.Strength < ek.Strength) {
             n.SetEnd(i, c.EndI, k, 3 - c.EndK);

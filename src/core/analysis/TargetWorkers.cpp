@@ -2,9 +2,11 @@
 
 #include "analysis/Contours.h"
 #include "analysis/FastNetwork.h"
+#include "analysis/SharedRun.h"
 
 #include <algorithm>
 #include <chrono>
+#include <numeric>
 
 int32_t DefaultAnalysisThreads() { return static_cast<int32_t>(std::max(1u, std::thread::hardware_concurrency())); }
 
@@ -37,8 +39,28 @@ TTargetWorkers::TTargetWorkers(const TAnalys& built, int32_t first, int32_t last
       outcomes_(static_cast<std::size_t>(std::max(0, last - first + 1)))
 {
     const int32_t count = std::clamp(threads, 1, std::max(1, last - first + 1));
-    for (int32_t i = 0; i < count; ++i)
-        threads_.emplace_back([this] { Work(); });
+    for (int32_t t = first; t <= last; ++t)
+        targets_.push_back(built.Targets[t].P1());
+    // Sharing costs one shared pass more than it saves on a single target.
+    if (targets_.size() > 1)
+        parting_ = PartingScans(built, points_, targets_);
+    if (parting_.empty()) {
+        for (int32_t i = 0; i < count; ++i)
+            threads_.emplace_back([this] { Work(); });
+        return;
+    }
+    // Each thread takes an equal run of the targets in parting order and shares its start.
+    std::vector<int32_t> order(targets_.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::ranges::stable_sort(order, {}, [&](int32_t k) { return parting_[static_cast<std::size_t>(k)]; });
+    for (int32_t i = 0; i < count; ++i) {
+        const std::size_t from = order.size() * static_cast<std::size_t>(i) / static_cast<std::size_t>(count);
+        const std::size_t to = order.size() * static_cast<std::size_t>(i + 1) / static_cast<std::size_t>(count);
+        threads_.emplace_back([this, part = std::vector<int32_t>(order.begin() + static_cast<std::ptrdiff_t>(from),
+                                                                  order.begin() + static_cast<std::ptrdiff_t>(to))] {
+            WorkAlong(part);
+        });
+    }
 }
 
 TTargetWorkers::~TTargetWorkers()
@@ -54,13 +76,27 @@ void TTargetWorkers::Work()
         const int32_t t = next_++;
         if (t > last_ || stop_)
             return;
-        TTargetOutcome out = AnalyseTarget(built_, points_, built_.Targets[t].P1(), &stop_);
-        {
-            const std::lock_guard lock(mutex_);
-            outcomes_[static_cast<std::size_t>(t - first_)] = std::move(out);
-        }
-        done_.notify_all();
+        Store(t, AnalyseTarget(built_, points_, built_.Targets[t].P1(), &stop_));
     }
+}
+
+void TTargetWorkers::WorkAlong(std::vector<int32_t> order)
+{
+    AnalyseAlongSharedRun(built_, points_, targets_, parting_, order, &stop_,
+                          [this](int32_t k, TTargetOutcome out) { Store(first_ + k, std::move(out)); });
+}
+
+void TTargetWorkers::Store(int32_t t, TTargetOutcome out)
+{
+    // Only the last target's network stays in the state; the others' would only be held while
+    // the caller takes the targets before them.
+    if (t != last_)
+        out.Elements.Clear();
+    {
+        const std::lock_guard lock(mutex_);
+        outcomes_[static_cast<std::size_t>(t - first_)] = std::move(out);
+    }
+    done_.notify_all();
 }
 
 TTargetOutcome TTargetWorkers::Take(int32_t t, const std::function<void()>& whileWaiting)

@@ -49,11 +49,16 @@ public:
 
 private:
     void Work();
+    // Works through one part of the targets in parting order along a shared run.
+    void WorkAlong(std::vector<int32_t> order);
+    void Store(int32_t t, TTargetOutcome out);
 
     const TAnalys& built_;
     const TEndPoints points_;
     const int32_t first_, last_;
     std::atomic<int32_t> next_;
+    std::vector<TPlanPoint> targets_; // first_..last_
+    std::vector<int32_t> parting_;    // the scan where each parts from the shared run, if shared
     std::atomic<bool> stop_{false};
     std::mutex mutex_;
     std::condition_variable done_;

@@ -17,6 +17,7 @@ list(APPEND CORE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/Import.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DetectorZone.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Pipeline.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SharedRun.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TargetWorkers.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Report.cpp
 )

@@ -1,0 +1,140 @@
+#include "analysis/SharedRun.h"
+
+#include "analysis/Contours.h"
+#include "analysis/FastNetwork.h"
+#include "analysis/ReductionPasses.h"
+#include "analysis/SeriesParallelSteps.h"
+#include "analysis/TargetWorkers.h"
+
+#include <algorithm>
+#include <numeric>
+
+namespace {
+
+// Cuts nothing off, and notes the triangles it was asked about with the scan that asked.
+struct TTriangleLog {
+    struct TEntry {
+        int32_t Scan;
+        TPlanPoint A, B, C;
+    };
+    std::vector<TEntry> Entries;
+    int32_t Scan = -1;
+};
+struct TLoggingTarget {
+    TTriangleLog* Log;
+};
+bool Inside(const TLoggingTarget& t, TPlanPoint a, TPlanPoint b, TPlanPoint c)
+{
+    t.Log->Entries.push_back({t.Log->Scan, a, b, c});
+    return false;
+}
+
+struct TNoTarget {};
+bool Inside(TNoTarget, TPlanPoint, TPlanPoint, TPlanPoint) { return false; }
+
+TAnalys SharedState(const TAnalys& built, const std::atomic<bool>* stop)
+{
+    TAnalys s;
+    s.Elements = built.Elements;
+    s.BarrierHigh = built.BarrierHigh;
+    s.ReductionWorkLimit = built.ReductionWorkLimit;
+    s.Stop = stop;
+    return s;
+}
+
+// The target's run from a copy of the shared one taken before the scan where they part.
+TTargetOutcome RunFrom(const TFastNetwork& shared, int64_t work, const TAnalys& built, TPlanPoint t,
+                       reduction::TPassStart start, const std::atomic<bool>* stop)
+{
+    TAnalys s;
+    s.BarrierHigh = built.BarrierHigh;
+    s.ReductionWorkLimit = built.ReductionWorkLimit;
+    s.ReductionWork = work;
+    s.Stop = stop;
+    TTargetOutcome out;
+    try {
+        TFastNetwork n(shared, s);
+        reduction::SeriesParallelFrom(n, t, false, start);
+        n.CopyTo(s.Elements);
+        ClearContours(s);
+        FindContours(s);
+        out.Strength = ContourStrength(s);
+    } catch (...) {
+        out.Failed = true;
+    }
+    out.Elements = std::move(s.Elements);
+    out.ContourCount = s.ContourCount;
+    out.WeakElements = std::move(s.WeakElements);
+    out.Work = s.ReductionWork;
+    return out;
+}
+
+} // namespace
+
+std::vector<int32_t> PartingScans(const TAnalys& built, const TEndPoints& points,
+                                  const std::vector<TPlanPoint>& targets)
+{
+    TAnalys s = SharedState(built, nullptr);
+    TTriangleLog log;
+    try {
+        TFastNetwork n(s, true, points);
+        reduction::PruneAllDangling(n);
+        reduction::ReductionPass(n, TLoggingTarget{&log}, false, {}, [&](int32_t, int32_t) { ++log.Scan; });
+    } catch (...) {
+        return {};
+    }
+    std::vector<int32_t> parting(targets.size(), log.Scan + 1);
+    // A thin triangle's inner point may lie outside it, and then so do points that count as
+    // inside: every target still open is tested.
+    std::vector<int32_t> open(targets.size());
+    std::iota(open.begin(), open.end(), 0);
+    for (const TTriangleLog::TEntry& e : log.Entries) {
+        if (open.empty())
+            break;
+        std::erase_if(open, [&](int32_t k) {
+            try {
+                if (!InTriangle(targets[static_cast<std::size_t>(k)], e.A, e.B, e.C))
+                    return false;
+            } catch (...) {
+                // The target's own run stops at this test with the error.
+            }
+            parting[static_cast<std::size_t>(k)] = e.Scan;
+            return true;
+        });
+    }
+    return parting;
+}
+
+void AnalyseAlongSharedRun(const TAnalys& built, const TEndPoints& points, const std::vector<TPlanPoint>& targets,
+                           const std::vector<int32_t>& parting, const std::vector<int32_t>& order,
+                           const std::atomic<bool>* stop, const std::function<void(int32_t, TTargetOutcome)>& done)
+{
+    TAnalys s = SharedState(built, stop);
+    std::size_t next = 0;
+    auto partAt = [&](const TFastNetwork& n, int32_t scan, reduction::TPassStart start) {
+        for (; next < order.size() && parting[static_cast<std::size_t>(order[next])] == scan; ++next) {
+            const int32_t k = order[next];
+            done(k, RunFrom(n, s.ReductionWork, built, targets[static_cast<std::size_t>(k)], start, stop));
+        }
+    };
+    // Thrown to end the shared run once every target has gone on alone.
+    struct TAllParted {};
+    try {
+        TFastNetwork n(s, true, points);
+        reduction::PruneAllDangling(n);
+        int32_t scan = -1;
+        const int32_t changes = reduction::ReductionPass(n, TNoTarget{}, false, {}, [&](int32_t i, int32_t changes) {
+            partAt(n, ++scan, {i, changes});
+            if (next == order.size())
+                throw TAllParted{};
+        });
+        partAt(n, scan + 1, {n.High() + 1, changes});
+    } catch (...) {
+        // A failed shared run leaves the targets still waiting to their callers.
+    }
+    for (; next < order.size(); ++next) {
+        TTargetOutcome failed;
+        failed.Failed = true;
+        done(order[next], std::move(failed));
+    }
+}
