@@ -1,6 +1,5 @@
 #include "analysis/SharedRun.h"
 
-#include "analysis/Contours.h"
 #include "analysis/FastNetwork.h"
 #include "analysis/ReductionPasses.h"
 #include "analysis/SeriesParallelSteps.h"
@@ -34,39 +33,9 @@ bool Inside(TNoTarget, TPlanPoint, TPlanPoint, TPlanPoint) { return false; }
 
 TAnalys SharedState(const TAnalys& built, const std::atomic<bool>* stop)
 {
-    TAnalys s;
+    TAnalys s = WorkerState(built, stop);
     s.Elements = built.Elements;
-    s.BarrierHigh = built.BarrierHigh;
-    s.ReductionWorkLimit = built.ReductionWorkLimit;
-    s.Stop = stop;
     return s;
-}
-
-// The target's run from a copy of the shared one taken before the scan where they part.
-TTargetOutcome RunFrom(const TFastNetwork& shared, int64_t work, const TAnalys& built, TPlanPoint t,
-                       reduction::TPassStart start, const std::atomic<bool>* stop)
-{
-    TAnalys s;
-    s.BarrierHigh = built.BarrierHigh;
-    s.ReductionWorkLimit = built.ReductionWorkLimit;
-    s.ReductionWork = work;
-    s.Stop = stop;
-    TTargetOutcome out;
-    try {
-        TFastNetwork n(shared, s);
-        reduction::SeriesParallelFrom(n, t, false, start);
-        n.CopyTo(s.Elements);
-        ClearContours(s);
-        FindContours(s);
-        out.Strength = ContourStrength(s);
-    } catch (...) {
-        out.Failed = true;
-    }
-    out.Elements = std::move(s.Elements);
-    out.ContourCount = s.ContourCount;
-    out.WeakElements = std::move(s.WeakElements);
-    out.Work = s.ReductionWork;
-    return out;
 }
 
 } // namespace
@@ -114,7 +83,13 @@ void AnalyseAlongSharedRun(const TAnalys& built, const TEndPoints& points, const
     auto partAt = [&](const TFastNetwork& n, int32_t scan, reduction::TPassStart start) {
         for (; next < order.size() && parting[static_cast<std::size_t>(order[next])] == scan; ++next) {
             const int32_t k = order[next];
-            done(k, RunFrom(n, s.ReductionWork, built, targets[static_cast<std::size_t>(k)], start, stop));
+            const TPlanPoint t = targets[static_cast<std::size_t>(k)];
+            // The target goes on from a copy of the shared run taken before the scan where they part.
+            done(k, TargetOutcome(built, s.ReductionWork, stop, [&](TAnalys& own) {
+                     TFastNetwork copy(n, own);
+                     reduction::SeriesParallelFrom(copy, t, false, start);
+                     copy.CopyTo(own.Elements);
+                 }));
         }
     };
     // Thrown to end the shared run once every target has gone on alone.

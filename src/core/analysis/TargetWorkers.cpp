@@ -10,17 +10,23 @@
 
 int32_t DefaultAnalysisThreads() { return static_cast<int32_t>(std::max(1u, std::thread::hardware_concurrency())); }
 
-TTargetOutcome AnalyseTarget(const TAnalys& built, const TEndPoints& points, TPlanPoint t,
-                             const std::atomic<bool>* stop)
+TAnalys WorkerState(const TAnalys& built, const std::atomic<bool>* stop)
 {
     TAnalys s;
+    s.BarrierHigh = built.BarrierHigh;
+    s.ReductionWorkLimit = built.ReductionWorkLimit;
+    s.Stop = stop;
+    return s;
+}
+
+TTargetOutcome TargetOutcome(const TAnalys& built, int64_t work, const std::atomic<bool>* stop,
+                             const std::function<void(TAnalys&)>& reduce)
+{
+    TAnalys s = WorkerState(built, stop);
+    s.ReductionWork = work;
     TTargetOutcome out;
     try {
-        s.Elements = built.Elements;
-        s.BarrierHigh = built.BarrierHigh;
-        s.ReductionWorkLimit = built.ReductionWorkLimit;
-        s.Stop = stop;
-        SeriesParallelFast(s, t, true, &points);
+        reduce(s);
         ClearContours(s);
         FindContours(s);
         out.Strength = ContourStrength(s);
@@ -32,6 +38,15 @@ TTargetOutcome AnalyseTarget(const TAnalys& built, const TEndPoints& points, TPl
     out.WeakElements = std::move(s.WeakElements);
     out.Work = s.ReductionWork;
     return out;
+}
+
+TTargetOutcome AnalyseTarget(const TAnalys& built, const TEndPoints& points, TPlanPoint t,
+                             const std::atomic<bool>* stop)
+{
+    return TargetOutcome(built, 0, stop, [&](TAnalys& s) {
+        s.Elements = built.Elements;
+        SeriesParallelFast(s, t, true, &points);
+    });
 }
 
 TTargetWorkers::TTargetWorkers(const TAnalys& built, int32_t first, int32_t last, int32_t threads)

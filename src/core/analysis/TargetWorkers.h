@@ -28,6 +28,14 @@ struct TTargetOutcome {
 // The number of threads a run uses when the state does not say: one per core.
 int32_t DefaultAnalysisThreads();
 
+// A worker's state for the built network: its limits and the stop, without the elements.
+TAnalys WorkerState(const TAnalys& built, const std::atomic<bool>* stop);
+
+// One target's outcome: reduce(s) leaves the reduced network in s, a worker's state that has
+// spent `work` so far; then the contours are found.
+TTargetOutcome TargetOutcome(const TAnalys& built, int64_t work, const std::atomic<bool>* stop,
+                             const std::function<void(TAnalys&)>& reduce);
+
 // Reduces a copy of the network around target t and finds its contours, without drawing; points
 // numbers the network's ends.
 TTargetOutcome AnalyseTarget(const TAnalys& built, const TEndPoints& points, TPlanPoint t,
