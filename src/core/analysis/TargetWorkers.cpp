@@ -64,17 +64,16 @@ TTargetWorkers::TTargetWorkers(const TAnalys& built, int32_t first, int32_t last
             threads_.emplace_back([this] { Work(); });
         return;
     }
-    // Each thread takes an equal run of the targets in parting order and shares its start.
+    // Each thread takes every count-th target in parting order, so that the threads go through
+    // the targets side by side, and runs its own shared run.
     std::vector<int32_t> order(targets_.size());
     std::iota(order.begin(), order.end(), 0);
     std::ranges::stable_sort(order, {}, [&](int32_t k) { return parting_[static_cast<std::size_t>(k)]; });
     for (int32_t i = 0; i < count; ++i) {
-        const std::size_t from = order.size() * static_cast<std::size_t>(i) / static_cast<std::size_t>(count);
-        const std::size_t to = order.size() * static_cast<std::size_t>(i + 1) / static_cast<std::size_t>(count);
-        threads_.emplace_back([this, part = std::vector<int32_t>(order.begin() + static_cast<std::ptrdiff_t>(from),
-                                                                  order.begin() + static_cast<std::ptrdiff_t>(to))] {
-            WorkAlong(part);
-        });
+        std::vector<int32_t> part;
+        for (std::size_t k = static_cast<std::size_t>(i); k < order.size(); k += static_cast<std::size_t>(count))
+            part.push_back(order[k]);
+        threads_.emplace_back([this, part = std::move(part)] { WorkAlong(part); });
     }
 }
 
