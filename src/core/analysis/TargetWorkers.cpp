@@ -59,22 +59,8 @@ TTargetWorkers::TTargetWorkers(const TAnalys& built, int32_t first, int32_t last
     // Sharing costs one shared pass more than it saves on a single target.
     if (targets_.size() > 1)
         parting_ = PartingScans(built, points_, targets_);
-    if (parting_.empty()) {
-        for (int32_t i = 0; i < count; ++i)
-            threads_.emplace_back([this] { Work(); });
-        return;
-    }
-    // Each thread takes every count-th target in parting order, so that the threads go through
-    // the targets side by side, and runs its own shared run.
-    std::vector<int32_t> order(targets_.size());
-    std::iota(order.begin(), order.end(), 0);
-    std::ranges::stable_sort(order, {}, [&](int32_t k) { return parting_[static_cast<std::size_t>(k)]; });
-    for (int32_t i = 0; i < count; ++i) {
-        std::vector<int32_t> part;
-        for (std::size_t k = static_cast<std::size_t>(i); k < order.size(); k += static_cast<std::size_t>(count))
-            part.push_back(order[k]);
-        threads_.emplace_back([this, part = std::move(part)] { WorkAlong(part); });
-    }
+    for (int32_t i = 0; i < count; ++i)
+        threads_.emplace_back([this] { Work(); });
 }
 
 TTargetWorkers::~TTargetWorkers()
@@ -86,18 +72,24 @@ TTargetWorkers::~TTargetWorkers()
 
 void TTargetWorkers::Work()
 {
+    // Shared runs take blocks of targets in target order, so that the outcomes come about in the
+    // order the caller takes them; each block costs one shared pass.
+    constexpr int32_t SharedBlock = 16;
+    const int32_t block = parting_.empty() ? 1 : SharedBlock;
     for (;;) {
-        const int32_t t = next_++;
-        if (t > last_ || stop_)
+        const int32_t from = next_.fetch_add(block);
+        if (from > last_ || stop_)
             return;
-        Store(t, AnalyseTarget(built_, points_, built_.Targets[t].P1(), &stop_));
+        if (parting_.empty()) {
+            Store(from, AnalyseTarget(built_, points_, built_.Targets[from].P1(), &stop_));
+            continue;
+        }
+        std::vector<int32_t> order(static_cast<std::size_t>(std::min(last_, from + block - 1) - from + 1));
+        std::iota(order.begin(), order.end(), from - first_);
+        std::ranges::stable_sort(order, {}, [&](int32_t k) { return parting_[static_cast<std::size_t>(k)]; });
+        AnalyseAlongSharedRun(built_, points_, targets_, parting_, order, &stop_,
+                              [this](int32_t k, TTargetOutcome out) { Store(first_ + k, std::move(out)); });
     }
-}
-
-void TTargetWorkers::WorkAlong(std::vector<int32_t> order)
-{
-    AnalyseAlongSharedRun(built_, points_, targets_, parting_, order, &stop_,
-                          [this](int32_t k, TTargetOutcome out) { Store(first_ + k, std::move(out)); });
 }
 
 void TTargetWorkers::Store(int32_t t, TTargetOutcome out)

@@ -57,8 +57,6 @@ public:
 
 private:
     void Work();
-    // Works through one part of the targets in parting order along a shared run.
-    void WorkAlong(std::vector<int32_t> order);
     void Store(int32_t t, TTargetOutcome out);
 
     const TAnalys& built_;
