@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <optional>
 
 namespace {
 
@@ -60,13 +61,15 @@ std::vector<int32_t> PartingScans(const TAnalys& built, const TEndPoints& points
     for (const TTriangleLog::TEntry& e : log.Entries) {
         if (open.empty())
             break;
+        std::optional<TTriangleTest> triangle;
+        try {
+            triangle.emplace(e.A, e.B, e.C);
+        } catch (...) {
+            // Every target's own run stops at this test with the error.
+        }
         std::erase_if(open, [&](int32_t k) {
-            try {
-                if (!InTriangle(targets[static_cast<std::size_t>(k)], e.A, e.B, e.C))
-                    return false;
-            } catch (...) {
-                // The target's own run stops at this test with the error.
-            }
+            if (triangle && !triangle->Holds(targets[static_cast<std::size_t>(k)]))
+                return false;
             parting[static_cast<std::size_t>(k)] = e.Scan;
             return true;
         });
