@@ -4,10 +4,9 @@
 #include "analysis/AnalysisState.h"
 
 void ClearContours(TAnalys& s);
-// Numbers the connected groups 1, 2, … in element order; more than 255 is a range error.
+// Numbers the groups of unnumbered elements connected through shared ends 1, 2, … in element
+// order; more than 255 is a range error.
 void FindContours(TAnalys& s);
-// Gives n to every unnumbered element connected to element a, depth first.
-void FloodContour(TAnalys& s, int32_t a, uint8_t n);
 // The target's strength, 100 − Π(100 − weakest) with truncation after each contour; appends
 // the weakest element of each contour (the last one on a tie) to the weak elements.
 uint8_t ContourStrength(TAnalys& s);

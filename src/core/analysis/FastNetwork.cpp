@@ -3,26 +3,16 @@
 #include "analysis/ReductionPasses.h"
 #include "platform/Checked.h"
 
-#include <QtGlobal>
 
 #include <algorithm>
 #include <bit>
 #include <optional>
 
-namespace {
-
-std::size_t U(int32_t v) { return static_cast<std::size_t>(v); }
-
-} // namespace
-
-void TFastNetwork::TSlotBits::Set(int32_t slot, bool on)
+TFastNetwork::TSlotBits::TSlotBits(std::size_t slots, bool on) : words_((slots + 63) / 64, on ? ~uint64_t{0} : 0)
 {
-    const uint64_t bit = uint64_t{1} << (slot % 64);
-    uint64_t& w = words_[U(slot / 64)];
-    w = on ? w | bit : w & ~bit;
+    if (on && slots % 64 != 0)
+        words_.back() = (uint64_t{1} << (slots % 64)) - 1;
 }
-
-bool TFastNetwork::TSlotBits::Test(int32_t slot) const { return (words_[U(slot / 64)] >> (slot % 64) & 1) != 0; }
 
 int32_t TFastNetwork::TSlotBits::Next(int32_t slot) const
 {
@@ -39,37 +29,33 @@ int32_t TFastNetwork::TSlotBits::Next(int32_t slot) const
 }
 
 TFastNetwork::TFastNetwork(TAnalys& s, bool skipQuiet, const TEndPoints& points)
-    : s_(s), skipQuiet_(skipQuiet), points_(points), records_(s.Elements.begin(), s.Elements.end()),
-      live_(static_cast<int32_t>(records_.size())), counts_(records_.size() + 1, 1),
+    : s_(&s), skipQuiet_(skipQuiet), records_(s.Elements.begin(), s.Elements.end()),
       pointOf_(records_.size() * 2, -1), next_(records_.size() * 2, -1), prev_(records_.size() * 2, -1),
-      first_(U(points.Count()), -1), dangling_(records_.size()), unsettledReduce_(records_.size()),
-      unsettledBypass_(records_.size())
+      first_(U(points.Count()), -1), endCount_(U(points.Count()), 0), mayDangle_(records_.size(), skipQuiet),
+      unsettledReduce_(records_.size(), skipQuiet), unsettledBypass_(records_.size(), skipQuiet)
 {
-    counts_[0] = 0;
-    for (std::size_t i = 1; i < counts_.size(); ++i)
-        if (const std::size_t j = i + (i & (~i + 1)); j < counts_.size())
-            counts_[j] += counts_[i];
-    for (int32_t slot = 0; slot < live_; ++slot) {
+    const int32_t count = static_cast<int32_t>(records_.size());
+    slots_.Reset(count);
+    for (int32_t slot = 0; slot < count; ++slot) {
         AddEnd(slot * 2, points.Of(slot, 1));
         AddEnd(slot * 2 + 1, points.Of(slot, 2));
-    }
-    if (!skipQuiet_)
-        return;
-    for (int32_t slot = 0; slot < live_; ++slot) {
-        dangling_.Set(slot, Dangling(slot));
-        unsettledReduce_.Set(slot, true);
-        unsettledBypass_.Set(slot, true);
+        ++endCount_[U(points.Of(slot, 1))];
+        if (points.Of(slot, 2) != points.Of(slot, 1))
+            ++endCount_[U(points.Of(slot, 2))];
     }
 }
 
-int32_t TFastNetwork::SlotAt(int32_t index) const
+int32_t TFastNetwork::FindSlot(int32_t index) const
 {
     if (!Valid(index))
         throw rt::RangeError();
-    for (int c = 0; c < CachedSlots; ++c)
-        if (cachedIndex_[c] == index)
-            return cachedSlot_[c];
-    const int32_t slot = FindSlot(index);
+    // The scans go up one index at a time: the slot behind the last one is a short bit search.
+    int32_t slot = -1;
+    for (int c = 0; c < CachedSlots && slot < 0; ++c)
+        if (index > 0 && cachedIndex_[c] == index - 1)
+            slot = slots_.After(cachedSlot_[c]);
+    if (slot < 0)
+        slot = slots_.SlotOf(index);
     Remember(index, slot);
     return slot;
 }
@@ -79,27 +65,6 @@ void TFastNetwork::Remember(int32_t index, int32_t slot) const
     cachedIndex_[cacheNext_] = index;
     cachedSlot_[cacheNext_] = slot;
     cacheNext_ = (cacheNext_ + 1) % CachedSlots;
-}
-
-int32_t TFastNetwork::FindSlot(int32_t index) const
-{
-    // The slot with `index` live slots before it: a descent through the count tree.
-    std::size_t pos = 0;
-    int32_t rest = index + 1;
-    for (std::size_t step = std::bit_floor(counts_.size() - 1); step != 0; step >>= 1)
-        if (pos + step < counts_.size() && counts_[pos + step] < rest) {
-            pos += step;
-            rest -= counts_[pos];
-        }
-    return static_cast<int32_t>(pos);
-}
-
-int32_t TFastNetwork::IndexOf(int32_t slot) const
-{
-    int32_t before = 0;
-    for (std::size_t i = U(slot); i > 0; i &= i - 1)
-        before += counts_[i];
-    return before;
 }
 
 void TFastNetwork::AddEnd(int32_t entry, int32_t point)
@@ -120,19 +85,6 @@ void TFastNetwork::RemoveEnd(int32_t entry)
         prev_[U(after)] = before;
 }
 
-int32_t TFastNetwork::PointNumber(TPlanPoint p) const
-{
-    for (int c = 0; c < 2; ++c)
-        if (cachedNumber_[c] != NoPoint && cachedPoint_[c] == p)
-            return cachedNumber_[c];
-    const int32_t number = points_.Find(p);
-    cachedPoint_[1] = cachedPoint_[0];
-    cachedNumber_[1] = cachedNumber_[0];
-    cachedPoint_[0] = p;
-    cachedNumber_[0] = number;
-    return number;
-}
-
 bool TFastNetwork::OtherEndAt(int32_t point, int32_t slot) const
 {
     if (point < 0)
@@ -146,7 +98,7 @@ bool TFastNetwork::OtherEndAt(int32_t point, int32_t slot) const
 void TFastNetwork::Touch(int32_t point)
 {
     for (int32_t e = first_[U(point)]; e >= 0; e = next_[U(e)]) {
-        dangling_.Set(e / 2, Dangling(e / 2));
+        mayDangle_.Set(e / 2, true);
         unsettledReduce_.Set(e / 2, true);
         unsettledBypass_.Set(e / 2, true);
     }
@@ -154,21 +106,26 @@ void TFastNetwork::Touch(int32_t point)
 
 void TFastNetwork::Forget(int32_t slot)
 {
-    dangling_.Set(slot, false);
+    mayDangle_.Set(slot, false);
     unsettledReduce_.Set(slot, false);
     unsettledBypass_.Set(slot, false);
 }
 
-void TFastNetwork::SetEnd(int32_t i, int end, TPlanPoint p)
+void TFastNetwork::SetEnd(int32_t i, int end, int32_t k, int kEnd)
 {
+    const int32_t from = SlotAt(k) * 2 + kEnd - 1;
+    const TPlanPoint p = records_[U(from / 2)].End(kEnd);
+    const int32_t point = pointOf_[U(from)];
     const int32_t slot = SlotAt(i), entry = slot * 2 + end - 1;
-    const int32_t point = PointNumber(p);
-    if (point < 0)
-        qFatal("TFastNetwork: an end moved to (%d, %d), which is no end of the network", p.X, p.Y);
     const int32_t old = pointOf_[U(entry)], other = pointOf_[U(entry ^ 1)];
     RemoveEnd(entry);
     records_[U(slot)].SetEnd(end, p);
     AddEnd(entry, point);
+    // An element with both ends at one point counts there once.
+    if (old != other)
+        --endCount_[U(old)];
+    if (point != other)
+        ++endCount_[U(point)];
     ++changes_;
     if (skipQuiet_)
         for (const int32_t q : {old, other, point})
@@ -180,9 +137,10 @@ void TFastNetwork::Delete(int32_t i)
     const int32_t slot = SlotAt(i);
     RemoveEnd(slot * 2);
     RemoveEnd(slot * 2 + 1);
-    for (std::size_t k = U(slot) + 1; k < counts_.size(); k += k & (~k + 1))
-        --counts_[k];
-    --live_;
+    --endCount_[U(pointOf_[U(slot * 2)])];
+    if (pointOf_[U(slot * 2 + 1)] != pointOf_[U(slot * 2)])
+        --endCount_[U(pointOf_[U(slot * 2 + 1)])];
+    slots_.Erase(slot);
     // The remembered indices behind the deleted slot move up by one.
     for (int c = 0; c < CachedSlots; ++c)
         if (cachedIndex_[c] >= 0 && cachedSlot_[c] >= slot)
@@ -203,20 +161,20 @@ int32_t TFastNetwork::Quiet(int32_t i, reduction::TPass pass)
     int32_t next = 0;
     switch (pass) {
     case reduction::TPass::Prune:
-        next = IndexFrom(dangling_.Next(from));
+        next = IndexAndRemember(NextDangling(from));
         break;
     case reduction::TPass::Reduce:
-        next = IndexFrom(unsettledReduce_.Next(from));
+        next = IndexAndRemember(unsettledReduce_.Next(from));
         break;
     case reduction::TPass::Bypass:
         // The scan of index j also prunes index j + 1.
-        next = IndexFrom(unsettledBypass_.Next(from));
+        next = IndexAndRemember(unsettledBypass_.Next(from));
         if (i < High())
-            if (const int32_t d = dangling_.Next(SlotAt(i + 1)); d >= 0)
+            if (const int32_t d = NextDangling(SlotAt(i + 1)); d >= 0)
                 next = std::min(next, IndexOf(d) - 1);
         break;
     }
-    SpendReductionWork(s_, next - i);
+    SpendReductionWork(*s_, next - i);
     return next;
 }
 
@@ -227,31 +185,26 @@ void TFastNetwork::Settled(int32_t i, reduction::TPass pass)
     (pass == reduction::TPass::Bypass ? unsettledBypass_ : unsettledReduce_).Set(SlotAt(i), false);
 }
 
-int32_t TFastNetwork::EndCount(TPlanPoint p) const
-{
-    const int32_t point = PointNumber(p);
-    if (point < 0)
-        return 0;
-    // An element with both ends at p has two entries here and counts once.
-    int32_t count = 0;
-    for (int32_t e = first_[U(point)]; e >= 0; e = next_[U(e)])
-        if (e % 2 == 0 || pointOf_[U(e - 1)] != point)
-            ++count;
-    return count;
-}
-
-bool TFastNetwork::EndShared(int32_t i, TPlanPoint q) const
-{
-    const int32_t slot = SlotAt(i);
-    const TElRecord& r = records_[U(slot)];
-    // Asked about the element's own ends, whose numbers are at hand.
-    const int32_t point = r.P1() == q ? pointOf_[U(slot * 2)] : r.P2() == q ? pointOf_[U(slot * 2 + 1)] : PointNumber(q);
-    return OtherEndAt(point, slot);
-}
-
 bool TFastNetwork::Dangling(int32_t slot) const
 {
     return !OtherEndAt(pointOf_[U(slot * 2)], slot) || !OtherEndAt(pointOf_[U(slot * 2 + 1)], slot);
+}
+
+int32_t TFastNetwork::IndexAndRemember(int32_t slot) const
+{
+    if (slot < 0)
+        return slots_.Live();
+    const int32_t index = IndexOf(slot);
+    Remember(index, slot);
+    return index;
+}
+
+int32_t TFastNetwork::NextDangling(int32_t slot)
+{
+    int32_t d = mayDangle_.Next(slot);
+    for (; d >= 0 && !Dangling(d); d = mayDangle_.Next(d + 1))
+        mayDangle_.Set(d, false);
+    return d;
 }
 
 void TFastNetwork::PartnersOf(int32_t slot, std::vector<int32_t>& out) const

@@ -33,13 +33,27 @@ void PruneAllDangling(Net& n)
     } while (removed != 0);
 }
 
+// Where the first reduction pass of a run starts: at a scan and with the changes that another
+// run, which made the same steps until then, had made.
+struct TPassStart {
+    int32_t Scan = 0;
+    int32_t Changes = 0;
+};
+
+// Told before each scan of a pass.
+struct TNoScanWatch {
+    void operator()(int32_t, int32_t) const {}
+};
+
 // Parallel and series steps over all pairs, then pruning and zero deletion per element.
-// Returns the number of counted steps; every one of them deletes an element.
-template <class Net>
-int32_t ReductionPass(Net& n, TPlanPoint t, bool draw)
+// Returns the number of counted steps; every one of them deletes an element. onScan(i, changes)
+// is told before the scan of index i.
+template <class Net, class Target, class OnScan = TNoScanWatch>
+int32_t ReductionPass(Net& n, const Target& t, bool draw, TPassStart start = {}, OnScan&& onScan = {})
 {
-    int32_t changes = 0, drawn = 0;
-    for (int32_t i = n.Quiet(0, TPass::Reduce); i <= n.High(); i = n.Quiet(i + 1, TPass::Reduce)) {
+    int32_t changes = start.Changes, drawn = start.Changes;
+    for (int32_t i = n.Quiet(start.Scan, TPass::Reduce); i <= n.High(); i = n.Quiet(i + 1, TPass::Reduce)) {
+        onScan(i, changes);
         n.Spend();
         const int64_t before = n.Changes();
         for (int32_t k = n.NextPartner(i, 0); k <= n.High(); k = n.NextPartner(i, k + 1)) {
@@ -77,8 +91,8 @@ void FinalCut(Net& n)
         n.Delete(last);
 }
 
-template <class Net>
-void BypassPass(Net& n, TPlanPoint t, bool draw, int32_t& changes)
+template <class Net, class Target>
+void BypassPass(Net& n, const Target& t, bool draw, int32_t& changes)
 {
     int32_t prev = changes;
     if (n.High() < 0)
@@ -103,14 +117,14 @@ void BypassPass(Net& n, TPlanPoint t, bool draw, int32_t& changes)
     n.Redraw(draw);
 }
 
+// The transformation after the pruning, from where its first pass starts.
 template <class Net>
-void SeriesParallel(Net& n, TPlanPoint t, bool draw)
+void SeriesParallelFrom(Net& n, TPlanPoint t, bool draw, TPassStart start)
 {
-    PruneAllDangling(n);
     int32_t prevHigh = 0, stalls = 0;
     bool stuck = false;
-    for (;;) {
-        int32_t changes = ReductionPass(n, t, draw);
+    for (bool first = true;; first = false) {
+        int32_t changes = ReductionPass(n, t, draw, first ? start : TPassStart{});
         if (changes != 0)
             continue;
         BypassPass(n, t, draw, changes);
@@ -127,6 +141,13 @@ void SeriesParallel(Net& n, TPlanPoint t, bool draw)
             break;
     }
     FinalCut(n);
+}
+
+template <class Net>
+void SeriesParallel(Net& n, TPlanPoint t, bool draw)
+{
+    PruneAllDangling(n);
+    SeriesParallelFrom(n, t, draw, {});
 }
 
 } // namespace reduction

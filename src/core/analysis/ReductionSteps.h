@@ -1,8 +1,9 @@
 #pragma once
 // The rules of the series-parallel steps, written once for any network that offers:
-//   High(), Valid(i), At(i) (the element at index i), SetEnd(i, end, p), Delete(i) (the elements
-//   behind i move up), EndCount(p) (elements with p as an end, each once), and
-//   EndShared(i, q) (some element other than i has q as an end).
+//   High(), Valid(i), At(i) (the element at index i), SetEnd(i, end, k, kEnd) (end `end` of
+//   element i moves onto end kEnd of element k), Delete(i) (the elements behind i move up),
+//   EndCount(i, end) (elements with end `end` of element i as an end, each once), and
+//   EndShared(i, end) (some element other than i has end `end` of element i as an end).
 // The plain network scans the element array for the counts; the fast one looks them up.
 #include "analysis/AnalysisState.h"
 #include "analysis/SeriesParallelSteps.h"
@@ -11,6 +12,10 @@ namespace reduction {
 
 // The three kinds of pass over the network: pruning only, parallel and series steps, bypasses.
 enum class TPass { Prune, Reduce, Bypass };
+
+// The target a step may not cut off is a point; a run shared by several targets passes its own
+// kind of target instead.
+inline bool Inside(TPlanPoint t, TPlanPoint p1, TPlanPoint p2, TPlanPoint p3) { return InTriangle(t, p1, p2, p3); }
 
 template <class Net>
 bool ValidPair(const Net& n, int32_t i, int32_t k)
@@ -23,8 +28,7 @@ bool PruneDangling(Net& n, int32_t p)
 {
     if (!n.Valid(p))
         return false;
-    const TElRecord& e = n.At(p);
-    if (n.EndShared(p, e.P2()) && n.EndShared(p, e.P1()))
+    if (n.EndShared(p, 2) && n.EndShared(p, 1))
         return false;
     n.Delete(p);
     return true;
@@ -65,8 +69,8 @@ enum class TJoinKind { Series, Bypass };
 // A series step (joint where exactly two elements end; the stronger is deleted) or a bypass
 // (joint where three end; both stay). The weaker element takes the far end of the other; on
 // equal strengths k is the one that changes. Refused when t lies in the triangle it would cut.
-template <class Net>
-bool JoinAtCommonEnd(Net& n, int32_t i, int32_t k, TPlanPoint t, TJoinKind kind)
+template <class Net, class Target>
+bool JoinAtCommonEnd(Net& n, int32_t i, int32_t k, const Target& t, TJoinKind kind)
 {
     if (!ValidPair(n, i, k))
         return false;
@@ -76,18 +80,16 @@ bool JoinAtCommonEnd(Net& n, int32_t i, int32_t k, TPlanPoint t, TJoinKind kind)
     const TElRecord& ek = n.At(k);
     for (const TJointCase c : JointCases) {
         const TPlanPoint joint = ei.End(c.EndI);
-        if (joint != ek.End(c.EndK) || n.EndCount(joint) != endsAtJoint)
+        if (joint != ek.End(c.EndK) || n.EndCount(i, c.EndI) != endsAtJoint)
             continue;
-        const TPlanPoint farI = ei.OtherEnd(c.EndI);
-        const TPlanPoint farK = ek.OtherEnd(c.EndK);
-        if (InTriangle(t, ei.P1(), ei.P2(), farK))
+        if (Inside(t, ei.P1(), ei.P2(), ek.OtherEnd(c.EndK)))
             continue;
         if (ei.Strength < ek.Strength) {
-            n.SetEnd(i, c.EndI, farK);
+            n.SetEnd(i, c.EndI, k, 3 - c.EndK);
             if (kind == TJoinKind::Series)
                 n.Delete(k);
         } else {
-            n.SetEnd(k, c.EndK, farI);
+            n.SetEnd(k, c.EndK, i, 3 - c.EndI);
             if (kind == TJoinKind::Series)
                 n.Delete(i);
         }

@@ -8,21 +8,30 @@
 
 int RealSign(double v) { return v > 0 ? 1 : -1; }
 
-bool InTriangle(TPlanPoint t, TPlanPoint p1, TPlanPoint p2, TPlanPoint p3)
+TTriangleTest::TTriangleTest(TPlanPoint p1, TPlanPoint p2, TPlanPoint p3)
+    : lines_{LineThrough(p1, p2), LineThrough(p2, p3), LineThrough(p1, p3)}
 {
-    const TLine lines[] = {LineThrough(p1, p2), LineThrough(p2, p3), LineThrough(p1, p3)};
     // An inner point: halfway from p1 to the midpoint of p2 and p3, integer divisions truncating.
     const TPlanPoint mid{rt::add(rt::div(rt::sub(p2.X, p3.X), 2), p3.X),
                          rt::add(rt::div(rt::sub(p2.Y, p3.Y), 2), p3.Y)};
     const TPlanPoint m{rt::add(p1.X, rt::div(rt::sub(mid.X, p1.X), 2)),
                        rt::add(p1.Y, rt::div(rt::sub(mid.Y, p1.Y), 2))};
-    if (std::fabs(LineValue(lines[0], m.X, m.Y)) <= 0.01)
-        return false; // degenerate triangle
-    for (const TLine& l : lines)
-        if (RealSign(LineValue(l, m.X, m.Y)) * RealSign(LineValue(l, t.X, t.Y)) != 1)
+    degenerate_ = std::fabs(LineValue(lines_[0], m.X, m.Y)) <= 0.01;
+    for (int l = 0; l < 3; ++l)
+        innerSide_[l] = RealSign(LineValue(lines_[l], m.X, m.Y));
+}
+
+bool TTriangleTest::Holds(TPlanPoint t) const
+{
+    if (degenerate_)
+        return false;
+    for (int l = 0; l < 3; ++l)
+        if (innerSide_[l] * RealSign(LineValue(lines_[l], t.X, t.Y)) != 1)
             return false;
     return true;
 }
+
+bool InTriangle(TPlanPoint t, TPlanPoint p1, TPlanPoint p2, TPlanPoint p3) { return TTriangleTest(p1, p2, p3).Holds(t); }
 
 int32_t EndCount(const TAnalys& s, TPlanPoint p)
 {

@@ -2,12 +2,26 @@
 // The single steps of the series-parallel transformation. A step whose indices are equal or
 // outside 0..ElementHigh does nothing and returns false.
 #include "analysis/AnalysisState.h"
+#include "analysis/Geometry.h"
 
 // +1 if v > 0, else −1 (0 gives −1).
 int RealSign(double v);
 // True if t lies strictly inside the triangle p1, p2, p3; a point on an edge line counts as
 // lying on that line's negative side.
 bool InTriangle(TPlanPoint t, TPlanPoint p1, TPlanPoint p2, TPlanPoint p3);
+
+// InTriangle for one triangle and many points: the edge lines and the sides of the inner point
+// are found once. The range errors of InTriangle come from the constructor.
+class TTriangleTest {
+public:
+    TTriangleTest(TPlanPoint p1, TPlanPoint p2, TPlanPoint p3);
+    bool Holds(TPlanPoint t) const;
+
+private:
+    TLine lines_[3];
+    int innerSide_[3];
+    bool degenerate_;
+};
 // Number of elements with p as an end point; an element with both ends at p counts once.
 int32_t EndCount(const TAnalys& s, TPlanPoint p);
 // Number of other elements sharing an end point with element p; 0 for a bad index.

@@ -28,6 +28,14 @@ struct TTargetOutcome {
 // The number of threads a run uses when the state does not say: one per core.
 int32_t DefaultAnalysisThreads();
 
+// A worker's state for the built network: its limits and the stop, without the elements.
+TAnalys WorkerState(const TAnalys& built, const std::atomic<bool>* stop);
+
+// One target's outcome: reduce(s) leaves the reduced network in s, a worker's state that has
+// spent `work` so far; then the contours are found.
+TTargetOutcome TargetOutcome(const TAnalys& built, int64_t work, const std::atomic<bool>* stop,
+                             const std::function<void(TAnalys&)>& reduce);
+
 // Reduces a copy of the network around target t and finds its contours, without drawing; points
 // numbers the network's ends.
 TTargetOutcome AnalyseTarget(const TAnalys& built, const TEndPoints& points, TPlanPoint t,
@@ -49,11 +57,14 @@ public:
 
 private:
     void Work();
+    void Store(int32_t t, TTargetOutcome out);
 
     const TAnalys& built_;
     const TEndPoints points_;
     const int32_t first_, last_;
     std::atomic<int32_t> next_;
+    std::vector<TPlanPoint> targets_; // first_..last_
+    std::vector<int32_t> parting_;    // the scan where each parts from the shared run, if shared
     std::atomic<bool> stop_{false};
     std::mutex mutex_;
     std::condition_variable done_;

@@ -9,6 +9,7 @@ list(APPEND CORE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/NetworkPicture.cpp
   ${CMAKE_CURRENT_LIST_DIR}/FastSplitting.cpp
   ${CMAKE_CURRENT_LIST_DIR}/EndPoints.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/LiveSlots.cpp
   ${CMAKE_CURRENT_LIST_DIR}/FastNetwork.cpp
   ${CMAKE_CURRENT_LIST_DIR}/AnalysisEngine.cpp
 )
@@ -16,6 +17,7 @@ list(APPEND CORE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/Import.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DetectorZone.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Pipeline.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SharedRun.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TargetWorkers.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Report.cpp
 )
@@ -24,6 +26,7 @@ list(APPEND CORE_SOURCES
 if(CMAKE_BUILD_TYPE STREQUAL "RelWithDebInfo")
   set_source_files_properties(
     ${CMAKE_CURRENT_LIST_DIR}/FastNetwork.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/LiveSlots.cpp
     ${CMAKE_CURRENT_LIST_DIR}/EndPoints.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SeriesParallelSteps.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Geometry.cpp

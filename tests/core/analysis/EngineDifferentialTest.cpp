@@ -76,6 +76,15 @@ TEST_F(EngineDifferentialTest, LargerOfficeFloorsAgainstIndexed)
     }
 }
 
+// Side by side, a target goes on from a copy of a run shared with the others. In this plan a
+// target parts from it where the rest of the first pass changes nothing: unless its run counts
+// the changes made before, it skips the second pass and its work count falls short.
+TEST_F(EngineDifferentialTest, TargetPartsWhereItsFirstPassHasNoChangesLeft)
+{
+    PutPlan(Plan(), TRandomPlan(1210).Build());
+    ExpectSameOutcomes("seed 1210");
+}
+
 TEST_F(EngineDifferentialTest, SeededRandomPlans)
 {
     int split = 0, crossed = 0;
