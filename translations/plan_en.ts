@@ -146,6 +146,52 @@
         <source>СБ-4 «Поверхностный»</source>
         <translation>GB-4 “Surface”</translation>
     </message>
+    <message>
+        <source>Каталог детекторов движения</source>
+        <translation>Catalogue of motion detectors</translation>
+    </message>
+    <message>
+        <source>Угол
+обзора (°)</source>
+        <translation>View
+angle (°)</translation>
+    </message>
+    <message>
+        <source>Радиус
+обзора (м)</source>
+        <translation>View
+radius (m)</translation>
+    </message>
+    <message>
+        <source>Вер.
+обнаружения (%)</source>
+        <translation>Detection
+prob. (%)</translation>
+    </message>
+    <message>
+        <source>Вер. ложного
+срабатывания (%)</source>
+        <translation>False-alarm
+prob. (%)</translation>
+    </message>
+    <message>
+        <source>Цена</source>
+        <translation>Price</translation>
+    </message>
+    <message>
+        <source>Каталог систем периметральной охраны</source>
+        <translation>Catalogue of perimeter protection systems</translation>
+    </message>
+    <message>
+        <source>Макс. расстояние
+между датчиками (м)</source>
+        <translation>Max. distance
+between sensors (m)</translation>
+    </message>
+    <message>
+        <source>Каталог датчиков битого стекла</source>
+        <translation>Catalogue of glass-break sensors</translation>
+    </message>
 </context>
 <context>
     <name>Clipboard</name>
