@@ -1,5 +1,7 @@
 #include "MainForm.h"
 
+#include "FloorTabs.h"
+
 #include "SelectFormView.h"
 #include "ShowForm.h"
 #include "StartForm.h"
@@ -26,6 +28,7 @@
 #include <QMenu>
 #include <QStatusBar>
 #include <QToolBar>
+#include <QVBoxLayout>
 
 TMainForm1::TMainForm1(const TStartupFiles& files, const TMainCommands& commands, QWidget* parent)
     : QMainWindow(parent), commands_(commands), splashPicture_(files.SplashPicture)
@@ -106,6 +109,8 @@ void TMainForm1::renderPlanState()
     undoAction_->setEnabled(commands_.Undo && UndoAvailable());
     redoAction_->setText(QString::fromStdString(RedoMenuText()));
     redoAction_->setEnabled(commands_.Redo && RedoAvailable());
+    if (floorTabs_)
+        floorTabs_->Render();
     if (canvas_) {
         canvas_->setWindowTitle(QString::fromStdString(CanvasCaption()) + "[*]");
         canvas_->setWindowModified(PlanModified());
@@ -199,7 +204,14 @@ void TMainForm1::CreatePaletteWindow()
 void TMainForm1::CreateCanvasWindow()
 {
     showForm_ = new TShowForm1([this](bool ok) { afterUserAction(ok); });
-    canvas_ = addChild(showForm_, QString::fromStdString(CanvasCaption()), {ShowFormWidth, ShowFormHeight}, std::nullopt,
+    floorTabs_ = new TFloorTabs([this](bool ok) { afterUserAction(ok); });
+    auto* content = new QWidget;
+    auto* column = new QVBoxLayout(content);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(floorTabs_);
+    column->addWidget(showForm_, 1);
+    canvas_ = addChild(content, QString::fromStdString(CanvasCaption()), {ShowFormWidth, ShowFormHeight}, std::nullopt,
                        showFormPlacement_);
     showForm_->Register(); // only now may the surface size and paint it
 }
