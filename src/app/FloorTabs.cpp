@@ -12,6 +12,8 @@ TFloorTabs::TFloorTabs(std::function<void(bool)> done, QWidget* parent)
     : QWidget(parent), tabs_(new QTabBar(this)), done_(std::move(done))
 {
     auto* add = new QToolButton(this);
+    add->setObjectName("AddFloorButton");
+    tabs_->setObjectName("FloorTabBar");
     add->setText("+");
     add->setToolTip(tr("Новый этаж"));
     add->setAutoRaise(true);
