@@ -28,7 +28,6 @@
 #include <QMenu>
 #include <QStatusBar>
 #include <QToolBar>
-#include <QVBoxLayout>
 
 TMainForm1::TMainForm1(const TStartupFiles& files, const TMainCommands& commands, QWidget* parent)
     : QMainWindow(parent), commands_(commands), splashPicture_(files.SplashPicture)
@@ -205,13 +204,8 @@ void TMainForm1::CreateCanvasWindow()
 {
     showForm_ = new TShowForm1([this](bool ok) { afterUserAction(ok); });
     floorTabs_ = new TFloorTabs([this](bool ok) { afterUserAction(ok); });
-    auto* content = new QWidget;
-    auto* column = new QVBoxLayout(content);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    column->addWidget(floorTabs_);
-    column->addWidget(showForm_, 1);
-    canvas_ = addChild(content, QString::fromStdString(CanvasCaption()), {ShowFormWidth, ShowFormHeight}, std::nullopt,
+    showForm_->ShowAbove(floorTabs_);
+    canvas_ = addChild(showForm_, QString::fromStdString(CanvasCaption()), {ShowFormWidth, ShowFormHeight}, std::nullopt,
                        showFormPlacement_);
     showForm_->Register(); // only now may the surface size and paint it
 }
