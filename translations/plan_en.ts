@@ -790,6 +790,13 @@ to the protected objects&apos; cost</translation>
     </message>
 </context>
 <context>
+    <name>UndoStep</name>
+    <message>
+        <source>правка</source>
+        <translation>edit</translation>
+    </message>
+</context>
+<context>
     <name>Units</name>
     <message>
         <source>м</source>

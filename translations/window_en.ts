@@ -170,6 +170,17 @@
     </message>
 </context>
 <context>
+    <name>FloorCommands</name>
+    <message>
+        <source>Этаж</source>
+        <translation>Floor</translation>
+    </message>
+    <message>
+        <source>Имя этажа:</source>
+        <translation>Floor name:</translation>
+    </message>
+</context>
+<context>
     <name>Help</name>
     <message>
         <source>Справка</source>
@@ -839,6 +850,29 @@ humidity in the protected room (%): </translation>
     </message>
 </context>
 <context>
+    <name>TFloorTabs</name>
+    <message>
+        <source>Новый этаж</source>
+        <translation>New floor</translation>
+    </message>
+    <message>
+        <source>Дублировать этаж</source>
+        <translation>Duplicate floor</translation>
+    </message>
+    <message>
+        <source>Удалить этаж</source>
+        <translation>Delete floor</translation>
+    </message>
+    <message>
+        <source>Выше</source>
+        <translation>Up</translation>
+    </message>
+    <message>
+        <source>Ниже</source>
+        <translation>Down</translation>
+    </message>
+</context>
+<context>
     <name>TMainForm1</name>
     <message>
         <source>&amp;Файл</source>
@@ -1376,6 +1410,26 @@ the system&apos;s strength</translation>
     <message>
         <source>дублирование</source>
         <translation>duplicate</translation>
+    </message>
+    <message>
+        <source>новый этаж</source>
+        <translation>new floor</translation>
+    </message>
+    <message>
+        <source>дублирование этажа</source>
+        <translation>floor duplication</translation>
+    </message>
+    <message>
+        <source>удаление этажа</source>
+        <translation>floor deletion</translation>
+    </message>
+    <message>
+        <source>переименование этажа</source>
+        <translation>floor renaming</translation>
+    </message>
+    <message>
+        <source>перемещение этажа</source>
+        <translation>floor move</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,7 @@
 #include "MainForm.h"
 
+#include "FloorTabs.h"
+
 #include "SelectFormView.h"
 #include "ShowForm.h"
 #include "StartForm.h"
@@ -106,6 +108,8 @@ void TMainForm1::renderPlanState()
     undoAction_->setEnabled(commands_.Undo && UndoAvailable());
     redoAction_->setText(QString::fromStdString(RedoMenuText()));
     redoAction_->setEnabled(commands_.Redo && RedoAvailable());
+    if (floorTabs_)
+        floorTabs_->Render();
     if (canvas_) {
         canvas_->setWindowTitle(QString::fromStdString(CanvasCaption()) + "[*]");
         canvas_->setWindowModified(PlanModified());
@@ -199,6 +203,8 @@ void TMainForm1::CreatePaletteWindow()
 void TMainForm1::CreateCanvasWindow()
 {
     showForm_ = new TShowForm1([this](bool ok) { afterUserAction(ok); });
+    floorTabs_ = new TFloorTabs([this](bool ok) { afterUserAction(ok); });
+    showForm_->ShowAbove(floorTabs_);
     canvas_ = addChild(showForm_, QString::fromStdString(CanvasCaption()), {ShowFormWidth, ShowFormHeight}, std::nullopt,
                        showFormPlacement_);
     showForm_->Register(); // only now may the surface size and paint it

@@ -17,6 +17,7 @@
 #include <vector>
 
 class QAbstractButton;
+class TFloorTabs;
 class QAction;
 class QButtonGroup;
 class QLabel;
@@ -116,5 +117,6 @@ private:
     QPointer<QMdiSubWindow> canvas_;
     QPointer<TSelectFormView> selectForm_;
     QPointer<TShowForm1> showForm_;
+    QPointer<TFloorTabs> floorTabs_; // over the canvas
     bool closingChildren_ = false; // the main window is closing them
 };

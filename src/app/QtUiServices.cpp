@@ -23,6 +23,7 @@
 #include <QDialogButtonBox>
 #include <QInputDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QVBoxLayout>
 #include <QPrintDialog>
@@ -133,6 +134,17 @@ std::optional<double> QtUiServices::AskNumber(const std::string& caption, const 
     if (!ok)
         return {};
     return number;
+}
+
+std::optional<std::string> QtUiServices::AskText(const std::string& caption, const std::string& label,
+                                                 const std::string& value)
+{
+    bool ok = false;
+    const QString text = QInputDialog::getText(owner(), QString::fromStdString(caption), QString::fromStdString(label),
+                                               QLineEdit::Normal, QString::fromStdString(value), &ok);
+    if (!ok)
+        return {};
+    return text.toStdString();
 }
 
 std::optional<int> QtUiServices::AskChoice(const std::string& caption, const std::string& label,

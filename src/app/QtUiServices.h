@@ -21,6 +21,8 @@ public:
     int32_t SelectCatalogueModel(CatalogueFamily family, int32_t current) override;
     bool RunProjectParametersDialog() override;
     void ShowReport(const ReportTexts& texts) override;
+    std::optional<std::string> AskText(const std::string& caption, const std::string& label,
+                                       const std::string& value) override;
     std::optional<double> AskNumber(const std::string& caption, const std::string& label, double value, double min,
                                     double max, int decimals) override;
     std::optional<int> AskChoice(const std::string& caption, const std::string& label,

@@ -120,6 +120,11 @@ TShowForm1::~TShowForm1()
         DrawSurface.View = nullptr;
 }
 
+void TShowForm1::ShowAbove(QWidget* bar)
+{
+    static_cast<QVBoxLayout*>(layout())->insertWidget(0, bar);
+}
+
 void TShowForm1::Register()
 {
     DrawSurface.View = PaintBox1;

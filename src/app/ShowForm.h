@@ -58,6 +58,8 @@ public:
 
     // The window exists: the surface may now size and paint the paint box.
     void Register();
+    // A bar over the scroll box (the floor tabs), taken into the window's layout.
+    void ShowAbove(QWidget* bar);
     bool Registered() const;
 
     QScrollArea* ScrollBox1 = nullptr;

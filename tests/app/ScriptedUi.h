@@ -88,6 +88,13 @@ public:
         return next(Numbers, std::optional<double>());
     }
     std::deque<std::optional<double>> Numbers;
+    std::optional<std::string> AskText(const std::string& caption, const std::string& label,
+                                       const std::string&) override
+    {
+        Calls << "text " + q(caption) + " | " + q(label);
+        return next(Texts, std::optional<std::string>());
+    }
+    std::deque<std::optional<std::string>> Texts;
     // The user's marks replace the checked items; no marks cancel.
     bool AskChecks(const std::string& caption, const std::string& label, const std::vector<std::string>& items,
                    std::vector<bool>& checked) override

@@ -28,7 +28,7 @@ void AddFloor(TPlanDocument& plan, const std::string& name)
 {
     RequireRoomFor(plan.Floors, 1);
     RequireFloorName(name);
-    plan.Floors.List.push_back(TFloorRecords{name, {}, {}});
+    plan.Floors.List.push_back(TFloorRecords(name));
 }
 
 void DuplicateFloor(TPlanDocument& plan, std::size_t k)

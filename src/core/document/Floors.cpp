@@ -26,7 +26,7 @@ void RequireFloorName(const std::string& name)
                                     std::to_string(MaxFloorNameCharacters)));
 }
 
-TFloors::TFloors() : List{TFloorRecords{DefaultFloorName(1), {}, {}}} {}
+TFloors::TFloors() : List{TFloorRecords(DefaultFloorName(1))} {}
 
 bool TFloors::Plain() const
 {
@@ -52,15 +52,20 @@ std::optional<std::size_t> TFloors::Find(const std::string& numberOrName) const
 
 TFloorRecords FloorOf(TPlanLists& lists, const std::optional<TUnderlay>& underlay, const std::string& name)
 {
-    TFloorRecords floor{name, {}, underlay};
+    TFloorRecords floor(name);
+    floor.Underlay = underlay;
     std::size_t i = 0;
     ForEachListOrderB(lists, [&](auto& list) {
-        auto& records = floor.Lists[i++];
+        auto& records = floor.Lists[i];
+        auto& numbers = floor.Numbers[i];
         records.reserve(list.Size());
+        numbers.reserve(list.Size());
         for (auto& e : list.Elements()) {
             e.StoreGeometry();
             records.push_back(e.Data);
+            numbers.push_back(e.Number);
         }
+        floor.Counts[i++] = list.Count;
     });
     return floor;
 }
@@ -70,8 +75,18 @@ void PutFloor(const TFloorRecords& floor, TPlanLists& lists, std::optional<TUnde
     ClearLists(lists);
     std::size_t i = 0;
     ForEachListOrderB(lists, [&](auto& list) {
-        for (const TElementData& record : floor.Lists[i])
-            list.Add(record);
+        const auto& records = floor.Lists[i];
+        const auto& numbers = floor.Numbers[i];
+        // A floor shown before comes back exactly; one read from a file is added as a load adds.
+        const bool shownBefore = numbers.size() == records.size();
+        for (const TElementData& record : records)
+            list.Add(record, shownBefore ? TSnap::Free : TSnap::Grid);
+        if (shownBefore && list.Size() == records.size()) {
+            std::size_t n = 0;
+            for (auto& e : list.Elements())
+                e.Number = numbers[n++];
+            list.Count = floor.Counts[i];
+        }
         ++i;
     });
     underlay = floor.Underlay;
@@ -98,7 +113,7 @@ void ShowFloor(TFloors& floors, std::size_t k, TPlanLists& lists, std::optional<
     PutFloor(floors.List[k], lists, underlay);
     ForEachListOrderB(lists, [](auto& list) { list.UnselectAll(); });
     // The shown floor's entry keeps only its name: its contents are the lists.
-    floors.List[k] = TFloorRecords{floors.List[k].Name, {}, {}};
+    floors.List[k] = TFloorRecords(floors.List[k].Name);
     floors.Shown = k;
 }
 

@@ -10,15 +10,26 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 struct TPlanLists;
 
 struct TFloorRecords {
+    TFloorRecords() = default;
+    explicit TFloorRecords(std::string name) : Name(std::move(name)) {}
+
     std::string Name;
     // One vector per element list, in the lists' file order.
     std::array<std::vector<TElementData>, 8> Lists;
     std::optional<TUnderlay> Underlay;
+    // The numbers its elements had when it was last shown, and each list's Count, so that a floor
+    // shown again keeps them: the undo history finds elements by number. Empty for a floor read
+    // from a file, whose elements are numbered and snapped to the grid as a load does.
+    std::array<std::vector<int32_t>, 8> Numbers;
+    std::array<int32_t, 8> Counts{};
+
+    bool operator==(const TFloorRecords&) const = default;
 };
 
 // The floor name a new project's first floor gets, and floor n's after it: "1 этаж", "2 этаж"…

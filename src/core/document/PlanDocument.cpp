@@ -1,6 +1,8 @@
 #include "document/PlanDocument.h"
 
+#include "document/FloorsHistory.h"
 #include "document/ListHistory.h"
+#include "platform/Translate.h"
 
 #include <QString>
 #include <QUndoStack>
@@ -21,6 +23,7 @@ struct TPlanDocument::TState {
         Lists;
     TProjectInfo Project;
     std::optional<TUnderlay> Underlay;
+    TFloors Floors;
 };
 
 namespace {
@@ -58,18 +61,21 @@ struct TPlanDocument::TChange {
         Lists;
     BeforeAfter<TProjectInfo> Project;
     BeforeAfter<std::optional<TUnderlay>> Underlay;
+    // Also says which floor the lists' changes belong to.
+    TFloorsChange Floors;
 
     bool Empty() const
     {
-        return !Project && !Underlay && std::apply([](const auto&... c) { return (c.Empty() && ...); }, Lists);
+        return !Project && !Underlay && Floors.Empty() &&
+               std::apply([](const auto&... c) { return (c.Empty() && ...); }, Lists);
     }
 
-    // Both in place, or nothing merged.
+    // Both in place on one floor, or nothing merged.
     bool Merge(const TChange& next)
     {
         const bool inPlace = std::apply([](const auto&... c) { return (c.InPlace() && ...); }, Lists) &&
                              std::apply([](const auto&... c) { return (c.InPlace() && ...); }, next.Lists);
-        if (!inPlace)
+        if (!inPlace || !Floors.Empty() || !next.Floors.Empty() || Floors.ShownAfter != next.Floors.ShownBefore)
             return false;
         std::apply([&](auto&... c) { std::apply([&](const auto&... n) { (c.MergeInPlace(n), ...); }, next.Lists); },
                    Lists);
@@ -126,13 +132,19 @@ TPlanDocument::TPlanDocument() : State(std::make_unique<TState>()), Stack(std::m
 
 TPlanDocument::~TPlanDocument() = default;
 
-void TPlanDocument::StartHistory()
+void TPlanDocument::KeepLists()
 {
     ForEachListOrderA(*this, [&](const auto& list) {
         Part<TListHistory<typename std::remove_cvref_t<decltype(list)>::Element>>(State->Lists).Reset(list);
     });
-    State->Project = Project;
     State->Underlay = Underlay;
+}
+
+void TPlanDocument::StartHistory()
+{
+    KeepLists();
+    State->Project = Project;
+    State->Floors = Floors;
     Stack->clear();
     Stack->setClean();
     KeepSaved();
@@ -141,11 +153,23 @@ void TPlanDocument::StartHistory()
 TPlanDocument::TContents TPlanDocument::Contents() const
 {
     TContents c;
-    ForEachListOrderB(*this, [&](const auto& list) {
-        list.ForEach([&](const auto& e) { c.Records.push_back(e.StoredRecord().toBytes()); });
-    });
     c.Project = Project;
-    c.Underlay = Underlay;
+    for (std::size_t k = 0; k < Floors.List.size(); ++k) {
+        const TFloorRecords& entry = Floors.List[k];
+        TFloorContents& floor = c.Floors.emplace_back();
+        floor.Name = entry.Name;
+        if (k == Floors.Shown) {
+            ForEachListOrderB(*this, [&](const auto& list) {
+                list.ForEach([&](const auto& e) { floor.Records.push_back(e.StoredRecord().toBytes()); });
+            });
+            floor.Underlay = Underlay;
+        } else {
+            for (const auto& records : entry.Lists)
+                for (const TElementData& record : records)
+                    floor.Records.push_back(record.toBytes());
+            floor.Underlay = entry.Underlay;
+        }
+    }
     return c;
 }
 
@@ -163,9 +187,14 @@ bool SameInFile(const std::optional<TUnderlay>& a, const std::optional<TUnderlay
 }
 } // namespace
 
+bool TPlanDocument::TFloorContents::operator==(const TFloorContents& other) const
+{
+    return Name == other.Name && Records == other.Records && SameInFile(Underlay, other.Underlay);
+}
+
 bool TPlanDocument::TContents::operator==(const TContents& other) const
 {
-    return Records == other.Records && Project == other.Project && SameInFile(Underlay, other.Underlay);
+    return Floors == other.Floors && Project == other.Project;
 }
 
 void TPlanDocument::KeepSaved()
@@ -183,6 +212,7 @@ bool TPlanDocument::RecordStep(const std::string& text, int run)
     });
     change.Project = TakeValue(State->Project, Project);
     change.Underlay = TakeValue(State->Underlay, Underlay);
+    change.Floors = TakeFloors(State->Floors, Floors);
     if (change.Empty())
         return false;
     Stack->push(new TPlanStep(*this, std::move(change), text, run));
@@ -192,6 +222,8 @@ bool TPlanDocument::RecordStep(const std::string& text, int run)
 
 void TPlanDocument::Apply(const TChange& change, bool undo)
 {
+    // The lists' changes belong to the floor shown when the step was made.
+    SwitchFloor(undo ? change.Floors.ShownAfter : change.Floors.ShownBefore);
     ForEachListOrderA(*this, [&](auto& list) {
         using T = typename std::remove_cvref_t<decltype(list)>::Element;
         const TListChange<T>& c = Part<TListChange<T>>(change.Lists);
@@ -206,7 +238,30 @@ void TPlanDocument::Apply(const TChange& change, bool undo)
         Underlay = undo ? change.Underlay->first : change.Underlay->second;
         State->Underlay = Underlay;
     }
+    change.Floors.Apply(Floors, undo);
+    change.Floors.Apply(State->Floors, undo);
     ++Changes;
+}
+
+void TPlanDocument::ShowFloor(std::size_t k)
+{
+    if (k == Floors.Shown || k >= Floors.List.size())
+        return;
+    RecordStep(Translate("UndoStep", "правка"));
+    SwitchFloor(k);
+}
+
+void TPlanDocument::SwitchFloor(std::size_t k)
+{
+    const std::size_t from = Floors.Shown;
+    if (k == from)
+        return;
+    ::ShowFloor(Floors, k, *this, Underlay);
+    // The state the last step left switches alike: the plan matched it.
+    State->Floors.List[from] = Floors.List[from];
+    State->Floors.List[k] = Floors.List[k];
+    State->Floors.Shown = k;
+    KeepLists();
 }
 
 void TPlanDocument::MarkSaved(const std::string& fileName)

@@ -7,6 +7,7 @@
 #include "document/ProjectInfo.h"
 #include "underlay/Underlay.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -48,6 +49,11 @@ public:
     void Undo();
     void Redo();
 
+    // Shows floor k of the building. Not a step: the history stays, and undoing or redoing a
+    // step made on another floor shows that floor again first. What changed since the last
+    // step is recorded before, as a step of its own.
+    void ShowFloor(std::size_t k);
+
     // The name shown for the plan: the file's name without its folder, or the project's name
     // when it has no file.
     std::string DisplayName() const;
@@ -60,12 +66,22 @@ private:
     struct TState;
     struct TChange;
     void Apply(const TChange& change, bool undo);
+    // The shown floor's lists and underlay become the state the next step starts from.
+    void KeepLists();
+    // Shows floor k, the plan being as the last step left it.
+    void SwitchFloor(std::size_t k);
 
-    // What the file holds: the records in file order, the parameters and the underlay.
-    struct TContents {
+    // What the file holds: the parameters and, for each floor in building order, its name, its
+    // records in file order and its underlay.
+    struct TFloorContents {
+        std::string Name;
         std::vector<TElementData::Bytes> Records;
-        TProjectInfo Project;
         std::optional<TUnderlay> Underlay;
+        bool operator==(const TFloorContents& other) const;
+    };
+    struct TContents {
+        std::vector<TFloorContents> Floors;
+        TProjectInfo Project;
         bool operator==(const TContents& other) const;
     };
     TContents Contents() const;

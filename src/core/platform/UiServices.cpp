@@ -19,6 +19,10 @@ std::optional<double> UiServices::AskNumber(const std::string&, const std::strin
 {
     return {};
 }
+std::optional<std::string> UiServices::AskText(const std::string&, const std::string&, const std::string&)
+{
+    return {};
+}
 std::optional<int> UiServices::AskChoice(const std::string&, const std::string&, const std::vector<std::string>&, int)
 {
     return {};

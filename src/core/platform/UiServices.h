@@ -55,6 +55,9 @@ public:
     // cancelled.
     virtual std::optional<double> AskNumber(const std::string& caption, const std::string& label, double value,
                                             double min, double max, int decimals);
+    // A line of text typed in a small dialog, starting as value; none when cancelled.
+    virtual std::optional<std::string> AskText(const std::string& caption, const std::string& label,
+                                               const std::string& value);
     // The print dialog; on OK, paint draws the document on the printer chosen. False when cancelled.
     virtual bool PrintDocument(const std::string& title, const std::function<void(QPagedPaintDevice&)>& paint);
     virtual void ShowAbout();

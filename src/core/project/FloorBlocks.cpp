@@ -79,7 +79,7 @@ TFloorRecords DecodeFloor(const QByteArray& block, const std::string& name)
     std::array<uint16_t, 8> counts{};
     for (uint16_t& n : counts)
         n = in.get<uint16_t>();
-    TFloorRecords floor{name, {}, {}};
+    TFloorRecords floor(name);
     for (std::size_t list = 0; list < counts.size(); ++list) {
         floor.Lists[list].reserve(counts[list]);
         for (std::size_t i = 0; i < counts[list]; ++i) {

@@ -12,12 +12,12 @@
 #include "shell/MainForm.h"
 #include "shell/ProjectCommands.h"
 
-namespace {
-
 bool EditModeIdle()
 {
     return MainForm1.ModeButtonDown == TModeButton::StopButton && !Session().Press.ButtonHeld;
 }
+
+namespace {
 
 std::string MenuText(const char* verb, const std::string& step)
 {
@@ -99,9 +99,12 @@ bool CloseQueryCommand() { return OfferToSave(); }
 std::string CanvasCaption()
 {
     const TPlanDocument& plan = Plan();
-    if (plan.FileName.empty())
-        return ShownProjectName(plan.Project);
-    return ShownProjectName(plan.Project) + " — " + plan.DisplayName();
+    std::string caption = ShownProjectName(plan.Project);
+    if (plan.Floors.Several())
+        caption += " — " + plan.Floors.List[plan.Floors.Shown].Name;
+    if (!plan.FileName.empty())
+        caption += " — " + plan.DisplayName();
+    return caption;
 }
 
 bool PlanModified() { return Plan().IsModified(); }

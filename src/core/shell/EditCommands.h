@@ -3,6 +3,8 @@
 // windows show for them.
 #include <string>
 
+// Edit mode with no mouse button held on the plan: what undo, redo and the floor tabs need.
+bool EditModeIdle();
 // Undo and redo are open in edit mode only: not during the wave display or the analysis, and
 // not while a mouse button is held on the plan.
 bool UndoAvailable();
@@ -30,7 +32,8 @@ void EscapeCommand();
 // Whether the program may close: asks to save a changed plan first.
 bool CloseQueryCommand();
 
-// The canvas caption: the project's name, and the file's name when the plan has one.
+// The canvas caption: the project's name, the shown floor's name when the project has several,
+// and the file's name when the plan has one.
 std::string CanvasCaption();
 // Whether the plan changed since it was loaded, created or saved.
 bool PlanModified();

@@ -1,53 +1,19 @@
 // A building's floors in its project file: a plain project's file is what it always was, every
 // floor comes back whole, a reader of the element blocks sees the first floor, and damaged floor
 // blocks or too many floors are refused.
+#include "Buildings.h"
 #include "ProjectFiles.h"
 
-#include "document/FloorEdits.h"
 #include "platform/Errors.h"
 #include "project/BlockIO.h"
 #include "project/FloorBlocks.h"
-#include "project/PlanBuilder.h"
 #include "project/PlanFile.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <memory>
 
 namespace {
-
-// A room whose walls start at x, so each floor's records differ.
-TPlan Room(int32_t x)
-{
-    TPlan p;
-    p.Strip(kindWall, {x, 40}, {x + 400, 40});
-    p.Strip(kindWall, {x, 340}, {x + 400, 340});
-    p.Strip(kindDoor, {x + 100, 340}, {x + 180, 340});
-    p.Box(kindProtectedObject, {x + 150, 150}).Cost = 1000 + x;
-    return p;
-}
-
-std::unique_ptr<TPlanDocument> Building(std::initializer_list<int32_t> rooms)
-{
-    auto plan = std::make_unique<TPlanDocument>();
-    auto at = rooms.begin();
-    PutPlan(*plan, Room(*at));
-    for (++at; at != rooms.end(); ++at) {
-        TPlanDocument other;
-        PutPlan(other, Room(*at));
-        AppendFloorsOf(*plan, other);
-    }
-    return plan;
-}
-
-std::vector<TFloorRecords> AllFloors(TPlanDocument& plan)
-{
-    std::vector<TFloorRecords> floors;
-    for (std::size_t k = 0; k < plan.Floors.List.size(); ++k)
-        floors.push_back(RecordsOfFloor(plan.Floors, k, plan, plan.Underlay));
-    return floors;
-}
 
 void ExpectSameFloors(const std::vector<TFloorRecords>& a, const std::vector<TFloorRecords>& b)
 {
@@ -123,10 +89,13 @@ TEST(FloorFile, FloorEditsAndTheirRefusals)
             names.push_back(f.Name);
         EXPECT_EQ(names, c.Floors);
         // Whatever floor is shown, every floor keeps its own records.
-        for (const auto& floor : AllFloors(*plan))
-            for (const auto& old : before)
-                if (floor.Name == old.Name || floor.Name == old.Name + " (копия)")
+        for (const auto& floor : AllFloors(*plan)) {
+            for (const auto& old : before) {
+                if (floor.Name == old.Name || floor.Name == old.Name + " (копия)") {
                     EXPECT_EQ(floor.Lists, old.Lists) << floor.Name;
+                }
+            }
+        }
     }
 }
 
@@ -183,7 +152,7 @@ TEST(FloorFile, DamagedFloorsAndTooManyFloorsAreRefused)
     TPlanDocument full;
     LoadProject(full, dir.path("full.skv"));
     EXPECT_EQ(full.Floors.List.size(), MaxFloors);
-    building->Floors.List.push_back(TFloorRecords{"Лишний", {}, {}});
+    building->Floors.List.push_back(TFloorRecords("Лишний"));
     EXPECT_THROW(SaveProject(*building, dir.path("b.skv")), rt::RunError);
     EXPECT_EQ(ReadAll(dir.path("b.skv")), good);
 }
