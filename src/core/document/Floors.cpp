@@ -108,9 +108,15 @@ void ShowFloor(TFloors& floors, std::size_t k, TPlanLists& lists, std::optional<
 {
     if (k == floors.Shown || k >= floors.List.size())
         return;
-    TFloorRecords& shown = floors.List[floors.Shown];
-    shown = FloorOf(lists, underlay, shown.Name);
-    PutFloor(floors.List[k], lists, underlay);
+    TFloorRecords leaving = FloorOf(lists, underlay, floors.List[floors.Shown].Name);
+    try {
+        PutFloor(floors.List[k], lists, underlay);
+    } catch (...) {
+        // A record that makes no element stops the switch: the shown floor stays, whole.
+        PutFloor(leaving, lists, underlay);
+        throw;
+    }
+    floors.List[floors.Shown] = std::move(leaving);
     ForEachListOrderB(lists, [](auto& list) { list.UnselectAll(); });
     // The shown floor's entry keeps only its name: its contents are the lists.
     floors.List[k] = TFloorRecords(floors.List[k].Name);

@@ -59,7 +59,8 @@ void RequireFloorName(const std::string& name);
 inline constexpr std::size_t MaxFloors = 90;
 
 // Shows floor k: the shown floor's elements and underlay go back into its entry, floor k's come
-// out into the lists, unselected.
+// out into the lists, unselected. A record of floor k that makes no element raises its error,
+// and the shown floor stays as it was.
 void ShowFloor(TFloors& floors, std::size_t k, TPlanLists& lists, std::optional<TUnderlay>& underlay);
 // Floor k as records, whether shown or not.
 TFloorRecords RecordsOfFloor(const TFloors& floors, std::size_t k, TPlanLists& lists,

@@ -1,5 +1,6 @@
 #include "project/FloorBlocks.h"
 
+#include "document/PlanLists.h"
 #include "project/BlockIO.h"
 #include "underlay/UnderlayBlock.h"
 
@@ -96,5 +97,10 @@ TFloorRecords DecodeFloor(const QByteArray& block, const std::string& name)
         floor.Underlay = DecodeUnderlayBlock(in.take(qsizetype(in.get<uint32_t>())));
     if (!in.atEnd())
         RefuseDamagedFloors();
+    // Each record must make an element, as the first floor's do when they are loaded: a floor
+    // that cannot be shown is refused with the file.
+    TPlanLists elements;
+    std::optional<TUnderlay> underlay;
+    PutFloor(floor, elements, underlay);
     return floor;
 }

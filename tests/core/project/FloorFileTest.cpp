@@ -143,6 +143,22 @@ TEST(FloorFile, DamagedFloorsAndTooManyFloorsAreRefused)
         EXPECT_THROW(LoadProject(loaded, dir.path("bad.skv")), rt::RunError);
     }
 
+    // A floor whose record makes no element, as a detector of a model outside the catalogue's
+    // numbers: the first floor's would be refused at load, so this floor is too.
+    auto watched = Building({40});
+    TPlanDocument detectorFloor;
+    TPlan detector;
+    detector.Strip(kindMotionDetector, {300, 400}, {300, 380});
+    PutPlan(detectorFloor, detector);
+    AppendFloorsOf(*watched, detectorFloor);
+    SaveProject(*watched, dir.path("w.skv"));
+    FileBytes unknownModel = ReadAll(dir.path("w.skv"));
+    const int32_t at = EntryAt(unknownModel, entryOf(unknownModel, FloorBlockKind)).BlockOffset;
+    unknownModel[std::size_t(at) + 4 + 2 + 16 + 82] = 0x01; // the detector's model, 65536 and more
+    WriteAll(dir.path("bad.skv"), unknownModel);
+    TPlanDocument loaded;
+    EXPECT_THROW(LoadProject(loaded, dir.path("bad.skv")), rt::RunError);
+
     // A building that the directory cannot hold is refused before the file is touched.
     for (std::size_t k = building->Floors.List.size(); k < MaxFloors; ++k)
         AddFloor(*building, "Этаж " + std::to_string(k + 1));

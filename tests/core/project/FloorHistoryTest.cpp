@@ -4,10 +4,12 @@
 #include "Buildings.h"
 #include "ProjectFiles.h"
 
+#include "platform/Errors.h"
 #include "project/PlanFile.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -129,6 +131,29 @@ TEST(FloorHistorySwitch, AStepUndoneOnAnotherFloorShowsItsFloorFirst)
     EXPECT_EQ(plan->Floors.Shown, 0u);
     EXPECT_EQ(Numbers(plan->WallList), (std::vector<int32_t>{2}));
     EXPECT_EQ(SavedBytes(*plan, dir), deleted);
+}
+
+// A floor with a record that makes no element (one that never came from a file that loads) cannot
+// be shown: the switch raises its error and the floor shown stays whole, its numbers kept.
+TEST(FloorHistorySwitch, FloorThatCannotBeShownLeavesTheShownOneWhole)
+{
+    auto plan = Building({40, 600});
+    TPlan detector;
+    TElementData& bad = detector.Strip(kindMotionDetector, {300, 400}, {300, 380});
+    bad.DetectorModel = 70000;
+    const std::size_t motion = std::size_t(std::ranges::find(FloorListKinds(), kindMotionDetector) - FloorListKinds().begin());
+    plan->Floors.List[1].Lists[motion].push_back(bad);
+    plan->StartHistory();
+    const std::vector<TFloorRecords> before = AllFloors(*plan);
+    const std::vector<int32_t> walls = Numbers(plan->WallList);
+
+    EXPECT_THROW(plan->ShowFloor(1), rt::RunError);
+    EXPECT_EQ(plan->Floors.Shown, 0u);
+    const std::vector<TFloorRecords> after = AllFloors(*plan);
+    for (std::size_t k = 0; k < before.size(); ++k)
+        EXPECT_EQ(after[k].Lists, before[k].Lists) << k;
+    EXPECT_EQ(Numbers(plan->WallList), walls);
+    EXPECT_FALSE(plan->CanUndo());
 }
 
 TEST(FloorHistorySwitch, RenamingBackOnAnotherFloorLeavesNothingToSave)
