@@ -800,6 +800,17 @@ humidity in the protected room (%): </translation>
     </message>
 </context>
 <context>
+    <name>TBuildingReportForm</name>
+    <message>
+        <source>Анализ здания</source>
+        <translation>Building analysis</translation>
+    </message>
+    <message>
+        <source>Сохранить в PDF…</source>
+        <translation>Save as PDF…</translation>
+    </message>
+</context>
+<context>
     <name>TDimensionsView</name>
     <message>
         <source>Размеры</source>
@@ -1191,6 +1202,22 @@ the system&apos;s strength</translation>
     <message>
         <source>Стены, двери и окна нельзя выделить, сдвинуть или удалить</source>
         <translation>Walls, doors and windows cannot be selected, moved or deleted</translation>
+    </message>
+    <message>
+        <source>Анализ здания</source>
+        <translation>Building analysis</translation>
+    </message>
+    <message>
+        <source>Проанализировать все этажи по очереди</source>
+        <translation>Analyse every floor in turn</translation>
+    </message>
+    <message>
+        <source>Показать этаж ниже</source>
+        <translation>Show floor below</translation>
+    </message>
+    <message>
+        <source>Показать нижний этаж бледно под планом</source>
+        <translation>Show the floor below faintly under the plan</translation>
     </message>
 </context>
 <context>

@@ -35,6 +35,7 @@ TMainCommands ProgramCommands()
     c.LockUnderlay = LockUnderlayCommand;
     c.RemoveUnderlay = RemoveUnderlayCommand;
     c.ShowUnderlay = ShowUnderlayCommand;
+    c.ShowFloorBelow = ShowFloorBelowCommand;
     c.ImportDxf = ImportDxfCommand;
     c.Undo = UndoCommand;
     c.Redo = RedoCommand;
@@ -50,6 +51,7 @@ TMainCommands ProgramCommands()
     c.KeepTool = KeepToolCommand;
     c.ProjectParameters = ProjectParametersCommand;
     c.StrengthAnalysis = StrengthAnalysisCommand;
+    c.BuildingAnalysis = BuildingAnalysisCommand;
     c.WaveDisplay = WaveDisplayCommand;
     c.PlanCheck = PlanCheckCommand;
     c.DetectionZones = DetectionZonesCommand;

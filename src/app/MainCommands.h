@@ -25,6 +25,8 @@ struct TMainCommands {
     void (*LockUnderlay)() = nullptr;     // "Закрепить подложку", a check item
     void (*RemoveUnderlay)() = nullptr;   // "Подложка → Удалить"
     void (*ShowUnderlay)() = nullptr;     // "Вид → Подложка", a check item
+    void (*ShowFloorBelow)() = nullptr;   // "Вид → Показать этаж ниже", a check item
+    void (*BuildingAnalysis)() = nullptr; // "Анализ здания": every floor in turn
     void (*ImportDxf)() = nullptr;        // "Импорт DXF…"
     void (*Undo)() = nullptr;             // "Отменить", Ctrl+Z
     void (*Redo)() = nullptr;             // "Повторить", Ctrl+Shift+Z and Ctrl+Y

@@ -104,6 +104,8 @@ void TMainForm1::renderPlanState()
     underlayLayers_->setEnabled(UnderlayHasLayers());
     showUnderlay_->setChecked(UnderlayShown());
     lockUnderlay_->setChecked(UnderlayLocked());
+    showFloorBelow_->setChecked(Editor.Options.FloorBelowShown);
+    buildingAnalysis_->setEnabled(Plan().Floors.Several());
     undoAction_->setText(QString::fromStdString(UndoMenuText()));
     undoAction_->setEnabled(commands_.Undo && UndoAvailable());
     redoAction_->setText(QString::fromStdString(RedoMenuText()));

@@ -100,6 +100,8 @@ private:
     QAction* keepTool_ = nullptr;
     QMenu* underlayMenu_ = nullptr;
     QAction* showUnderlay_ = nullptr;
+    QAction* showFloorBelow_ = nullptr;
+    QAction* buildingAnalysis_ = nullptr;
     QAction* lockUnderlay_ = nullptr;
     QAction* underlayLayers_ = nullptr; // enabled for a DXF underlay only
     std::vector<QAction*> underlayActions_; // enabled while the plan has an underlay

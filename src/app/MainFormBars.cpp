@@ -191,6 +191,9 @@ void TMainForm1::createMenuAndBars()
     keepTool_->setObjectName("KeepToolAction");
     keepTool_->setCheckable(true);
     addCommand(analysis, tr("Анализ прочности"), tr("Выполнить анализ\nпрочности системы"), c.StrengthAnalysis);
+    buildingAnalysis_ = addCommand(analysis, tr("Анализ здания"), tr("Проанализировать все этажи по очереди"),
+                                   c.BuildingAnalysis);
+    buildingAnalysis_->setObjectName("BuildingAnalysisAction");
     addCommand(analysis, tr("Проверка утановки детекторов"), tr("Показать волновое распределение"), c.WaveDisplay);
     addCommand(analysis, tr("Проверка плана"), tr("Найти в чертеже ошибки, искажающие анализ"), c.PlanCheck)
         ->setShortcut(QKeySequence(Qt::Key_F7));
@@ -221,6 +224,10 @@ void TMainForm1::createMenuAndBars()
     showUnderlay_->setObjectName("ShowUnderlayAction");
     showUnderlay_->setCheckable(true);
     underlayActions_.push_back(showUnderlay_);
+    showFloorBelow_ = addCommand(viewMenu_, tr("Показать этаж ниже"), tr("Показать нижний этаж бледно под планом"),
+                                 c.ShowFloorBelow);
+    showFloorBelow_->setObjectName("ShowFloorBelowAction");
+    showFloorBelow_->setCheckable(true);
     viewMenu_->addSeparator();
     addLanguageMenu(viewMenu_);
     QAction* helpAction = addCommand(help, tr("Справка"), tr("Справка"), c.Help);

@@ -4,6 +4,7 @@
 
 #include "AboutForm.h"
 #include "AnalysisProgressForm.h"
+#include "BuildingReportForm.h"
 #include "AddParamForm.h"
 #include "CatalogueForm.h"
 #include "FileFilter.h"
@@ -122,6 +123,12 @@ bool QtUiServices::RunProjectParametersDialog()
 void QtUiServices::ShowReport(const ReportTexts& texts)
 {
     TReportForm dialog(texts, owner());
+    dialog.exec();
+}
+
+void QtUiServices::ShowBuildingReport(const std::string& text, const std::function<void()>& savePdf)
+{
+    TBuildingReportForm dialog(text, savePdf, owner());
     dialog.exec();
 }
 

@@ -21,6 +21,7 @@ public:
     int32_t SelectCatalogueModel(CatalogueFamily family, int32_t current) override;
     bool RunProjectParametersDialog() override;
     void ShowReport(const ReportTexts& texts) override;
+    void ShowBuildingReport(const std::string& text, const std::function<void()>& savePdf) override;
     std::optional<std::string> AskText(const std::string& caption, const std::string& label,
                                        const std::string& value) override;
     std::optional<double> AskNumber(const std::string& caption, const std::string& label, double value, double min,

@@ -1,13 +1,17 @@
 // The File menu's documents, from the menu: the report as PDF and on paper, the plan as PNG or
 // SVG; a folder that cannot be written is named in a message and the plan stays as it was.
 #include "ProgramFixture.h"
+#include "BuildingReportForm.h"
 #include "ReportForm.h"
+#include "document/FloorEdits.h"
 #include "document/Marking.h"
+#include "project/PlanFile.h"
 #include "shell/ProjectCommands.h"
 
 #include <QAction>
 #include <QImage>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QProcess>
 
@@ -188,6 +192,35 @@ private slots:
         p.ui.SaveNames = {path.toStdString()};
         QTest::mouseClick(form.PdfButton, Qt::LeftButton);
         QVERIFY(fileBytes(path).startsWith("%PDF"));
+    }
+
+    // "Анализ здания" on two floors: one report window with both, whose button saves the PDF
+    // with a section per floor.
+    void buildingReportWindowSavesThePdf()
+    {
+        Program p;
+        QVERIFY(OpenPlanFile(RoomFile.toStdString()));
+        TPlanDocument upstairs;
+        LoadProject(upstairs, RoomFile.toStdString());
+        AppendFloorsOf(Plan(), upstairs);
+        p.form->Render();
+        const QString path = p.run.dir.filePath("building.pdf");
+        p.ui.SaveNames = {path.toStdString()};
+        QString shown;
+        p.ui.OnBuildingReport = [&](const std::string& text, const std::function<void()>& savePdf) {
+            TBuildingReportForm form(text, savePdf);
+            shown = form.Text->toPlainText();
+            QTest::mouseClick(form.PdfButton, Qt::LeftButton);
+        };
+        trigger(p, "BuildingAnalysisAction");
+
+        QVERIFY2(shown.contains("== 1 этаж ==") && shown.contains("== 2 этаж =="), qPrintable(shown));
+        QVERIFY(p.ui.Errors.empty());
+        const QString text = pdfText(fileBytes(path), p.run.dir.path());
+        QCOMPARE(text.count("Прочность всей системы охраны вцелом 68 %"), 2);
+        QVERIFY2(text.contains("2 этаж"), qPrintable(text));
+        QCOMPARE(Plan().Floors.Shown, 0u);
+        QVERIFY(MarkedElements(Plan()).size() > 0);
     }
 
 private:

@@ -74,6 +74,17 @@ public:
         Calls << "report";
         Reports.push_back(texts);
     }
+    // A building's report: its text is kept, and OnBuildingReport, when set, is told it while the
+    // window would be open, with what its PDF button does.
+    void ShowBuildingReport(const std::string& text, const std::function<void()>& savePdf) override
+    {
+        Calls << "building report";
+        BuildingReports.push_back(text);
+        if (OnBuildingReport)
+            OnBuildingReport(text, savePdf);
+    }
+    std::vector<std::string> BuildingReports;
+    std::function<void(const std::string&, const std::function<void()>&)> OnBuildingReport;
     void ShowAbout() override { Calls << "about"; }
     std::optional<int> AskChoice(const std::string& caption, const std::string& label,
                                  const std::vector<std::string>&, int current) override

@@ -103,6 +103,9 @@ struct TAnalys {
     std::function<void()> OnWork;
     // Threads that analyse targets side by side; 0 for one per core.
     int32_t Threads = 0;
+    // Whether a run finding no target tells the user so. A building's floor without one is no
+    // news: its report says it.
+    bool TellNoTarget = true;
     // Set from another thread to stop the transformation at its next step.
     const std::atomic<bool>* Stop = nullptr;
 

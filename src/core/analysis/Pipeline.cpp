@@ -163,7 +163,7 @@ uint8_t RunAnalysis(TAnalys& s, TPlanLists& plan, const bool& draw, std::vector<
     ExportToAnalysis(s, plan.ControlUnitList);
     // Without a target the loop below does nothing: the system counts as 100 and nothing is marked.
     uint8_t result = 100;
-    if (s.TargetHigh() == -1)
+    if (s.TargetHigh() == -1 && s.TellNoTarget)
         Ui().ShowInfo(Translate("Analysis", "Модель системы охраны должна включать хотя бы один охраняемый объект"),
                       Translate("Analysis", "Отсутствует объект охраны"));
     std::optional<TAnalys> built;

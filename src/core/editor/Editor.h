@@ -1,6 +1,7 @@
 #pragma once
 // The editor state: the edit session, the key flags and the status text.
 #include "document/PlanFrame.h"
+#include "editor/BackLayers.h"
 #include "editor/DetectionZones.h"
 #include "editor/EditSession.h"
 #include "model/PlanPoint.h"
@@ -14,6 +15,7 @@ struct TEditorOptions {
     bool CutOpenings = true; // a door or window placed on a wall cuts the wall under it
     bool KeepTool = false;   // a placing tool stays chosen after a placement until Escape
     bool WallsLocked = false; // walls, doors and windows cannot be selected: a view setting
+    bool FloorBelowShown = false; // the floor below drawn faint under the plan: a view setting
 };
 
 struct TEditor {
@@ -24,8 +26,8 @@ struct TEditor {
     TDetectionZones Zones;
     // The canvas's last picture, so that an edit paints again only what it changed.
     TPlanFrame Frame;
-    // The underlay the surface's back holds, to know when the back must be drawn again.
-    std::optional<TUnderlay> BackUnderlay;
+    // What the surface's back holds under the grid, to know when the back must be drawn again.
+    TBackLayers Back;
 
     TEditorOptions Options;
     // Panels 0 and 1 of the main window's status bar.

@@ -7,23 +7,20 @@
 #include "platform/Text.h"
 #include "platform/Translate.h"
 #include "surface/DrawSurface.h"
-#include "underlay/UnderlayDrawing.h"
 
 namespace {
 
-// The back holds the white sheet, the underlay and the grid. When the plan's underlay is not the
-// one the back holds, the surface learns the new one and the back is drawn again.
-void FollowUnderlay()
+// The back holds the white sheet, the layers under the grid and the grid. When the layers the
+// plan wants are not those the back holds, the surface learns the new ones and the back is drawn
+// again.
+void FollowBackLayers()
 {
+    const bool floorBelow = Editor.Options.FloorBelowShown;
     // A fresh surface or a fresh editor forgets its side: then the back is drawn again too.
-    if (Editor.BackUnderlay == Plan().Underlay && bool(DrawSurface.UnderGrid) == Plan().Underlay.has_value())
+    if (SameBackLayers(Editor.Back, Plan(), floorBelow) && bool(DrawSurface.UnderGrid) == !Editor.Back.Empty())
         return;
-    Editor.BackUnderlay = Plan().Underlay;
-    if (const auto& underlay = Editor.BackUnderlay) {
-        DrawSurface.UnderGrid = [underlay = *underlay] { DrawUnderlay(underlay); };
-        ExtendToUnderlay(*underlay);
-    } else
-        DrawSurface.UnderGrid = {};
+    Editor.Back = BackLayersOf(Plan(), floorBelow);
+    LayBackLayers(Editor.Back);
     DrawSurface.ClearBack();
     DrawSurface.DrawBackground(GridColour);
     if (DrawSurface.BackPass) {
@@ -37,7 +34,7 @@ void FollowUnderlay()
 
 void RedrawAll()
 {
-    FollowUnderlay();
+    FollowBackLayers();
     Editor.Frame.Redraw(Plan(), [] {
         Editor.Zones.Draw(Plan(), Session().Revision);
         DrawBand();

@@ -1,4 +1,5 @@
 list(APPEND CORE_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/BackLayers.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ClipboardEdit.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Dimensions.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Drawing.cpp

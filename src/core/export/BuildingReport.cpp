@@ -2,16 +2,47 @@
 
 #include <algorithm>
 
-std::vector<TFloorReport> AnalyseBuilding(TAnalys& s, TPlanDocument& plan, const std::string& decimalSeparator,
-                                          const QDateTime& made)
+int32_t FloorTargets(const TPlanDocument& plan, std::size_t k)
 {
-    const std::size_t shown = plan.Floors.Shown;
+    if (k == plan.Floors.Shown)
+        return static_cast<int32_t>(plan.ProtectedObjectList.Size() + plan.ControlUnitList.Size());
+    const auto& kinds = FloorListKinds();
+    std::size_t n = 0;
+    for (std::size_t i = 0; i < kinds.size(); ++i)
+        if (kinds[i] == kindProtectedObject || kinds[i] == kindControlUnit)
+            n += plan.Floors.List[k].Lists[i].size();
+    return static_cast<int32_t>(n);
+}
+
+std::vector<TFloorReport> AnalyseBuilding(TAnalys& s, TPlanDocument& plan, const std::string& decimalSeparator,
+                                          const QDateTime& made, const TTargetProgress& onTarget)
+{
+    struct TShowAgain {
+        TAnalys& S;
+        TPlanDocument& Plan;
+        std::size_t Shown;
+        ~TShowAgain()
+        {
+            S.TellNoTarget = true;
+            Plan.ShowFloor(Shown);
+        }
+    } showAgain{s, plan, plan.Floors.Shown};
+    s.TellNoTarget = false;
+
+    int32_t count = 0;
+    for (std::size_t k = 0; k < plan.Floors.List.size(); ++k)
+        count += FloorTargets(plan, k);
+    int32_t before = 0;
+    const TTargetProgress buildingTarget = [&](int32_t target, int32_t) {
+        if (onTarget)
+            onTarget(before + target, count);
+    };
     std::vector<TFloorReport> floors;
     for (std::size_t k = 0; k < plan.Floors.List.size(); ++k) {
-        ShowFloor(plan.Floors, k, plan, plan.Underlay);
-        floors.push_back({plan.Floors.List[k].Name, AnalyseForReport(s, plan, decimalSeparator, made)});
+        plan.ShowFloor(k);
+        floors.push_back({plan.Floors.List[k].Name, AnalyseForReport(s, plan, decimalSeparator, made, buildingTarget)});
+        before += FloorTargets(plan, k);
     }
-    ShowFloor(plan.Floors, shown, plan, plan.Underlay);
     return floors;
 }
 

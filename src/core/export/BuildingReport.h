@@ -22,8 +22,13 @@ struct TBuildingTotal {
     std::optional<std::string> WeakestFloor; // the first of the lowest strength
 };
 
-// Every floor of the plan analysed in turn, the shown floor shown again at the end.
+// Every floor of the plan analysed in turn, the shown floor shown again at the end, also when a
+// floor's analysis fails or is ended. onTarget is told as each target's turn begins, counting the
+// targets of the whole building, and may throw to end the run.
 std::vector<TFloorReport> AnalyseBuilding(TAnalys& s, TPlanDocument& plan, const std::string& decimalSeparator,
-                                          const QDateTime& made);
+                                          const QDateTime& made, const TTargetProgress& onTarget = {});
+
+// The targets of floor k: its protected objects and control units.
+int32_t FloorTargets(const TPlanDocument& plan, std::size_t k);
 
 TBuildingTotal BuildingTotal(const std::vector<TFloorReport>& floors, const std::string& decimalSeparator);

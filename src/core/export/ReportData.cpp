@@ -7,7 +7,7 @@
 #include <QFileInfo>
 
 TReportData AnalyseForReport(TAnalys& s, TPlanDocument& plan, const std::string& decimalSeparator,
-                             const QDateTime& made)
+                             const QDateTime& made, const TTargetProgress& onTarget)
 {
     TReportData r;
     r.Project = plan.Project;
@@ -20,8 +20,12 @@ TReportData AnalyseForReport(TAnalys& s, TPlanDocument& plan, const std::string&
     ResetAnalysis(s, plan);
     std::vector<uint8_t> strengths;
     TWeakSplit split;
-    const TTargetProgress onTarget = [&](int32_t, int32_t) { split.push_back(s.WeakElements.Count()); };
-    r.SystemStrength = RunAnalysis(s, plan, false, &strengths, {}, TAnalysisEngine::Fast, onTarget);
+    const TTargetProgress nextTarget = [&](int32_t target, int32_t count) {
+        split.push_back(s.WeakElements.Count());
+        if (onTarget)
+            onTarget(target, count);
+    };
+    r.SystemStrength = RunAnalysis(s, plan, false, &strengths, {}, TAnalysisEngine::Fast, nextTarget);
     split.push_back(s.WeakElements.Count());
 
     r.Targets = TargetRows(s, plan, strengths, split, TargetCoverage(plan), decimalSeparator);

@@ -3,6 +3,7 @@
 // file and the date, the figures, the targets, the weak and marked elements, the bill of
 // materials and the plan with its warning marks as a vector picture.
 #include "analysis/AnalysisState.h"
+#include "analysis/Pipeline.h"
 #include "analysis/ReportFigures.h"
 #include "document/Marking.h"
 #include "document/PlanDocument.h"
@@ -35,5 +36,6 @@ struct TReportData {
 
 // Unselects the plan, runs the strength analysis on it (its warning marks are set as the analysis
 // command sets them; nothing is drawn) and gathers the report. The ratio uses decimalSeparator.
+// onTarget is told as each target's turn begins, and may throw to end the run.
 TReportData AnalyseForReport(TAnalys& s, TPlanDocument& plan, const std::string& decimalSeparator,
-                             const QDateTime& made);
+                             const QDateTime& made, const TTargetProgress& onTarget = {});

@@ -15,6 +15,7 @@ std::optional<std::string> UiServices::AskSaveFileName(const std::string&, const
 int32_t UiServices::SelectCatalogueModel(CatalogueFamily, int32_t current) { return current; }
 bool UiServices::RunProjectParametersDialog() { return false; }
 void UiServices::ShowReport(const ReportTexts&) {}
+void UiServices::ShowBuildingReport(const std::string&, const std::function<void()>&) {}
 std::optional<double> UiServices::AskNumber(const std::string&, const std::string&, double, double, double, int)
 {
     return {};

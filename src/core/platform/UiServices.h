@@ -44,6 +44,8 @@ public:
     // Modal windows of the shell. The parameters dialog returns true on OK.
     virtual bool RunProjectParametersDialog();
     virtual void ShowReport(const ReportTexts& texts);
+    // The report of a building's analysis as text, with a button that calls savePdf.
+    virtual void ShowBuildingReport(const std::string& text, const std::function<void()>& savePdf);
     // One item of a list (a combo box in a small dialog): its index, or none when cancelled.
     virtual std::optional<int> AskChoice(const std::string& caption, const std::string& label,
                                          const std::vector<std::string>& items, int current);

@@ -8,10 +8,13 @@
 #include "editor/EditorActions.h"
 #include "editor/SForm.h"
 #include "editor/StatusLine.h"
+#include "export/BuildingReport.h"
+#include "export/ReportText.h"
 #include "platform/TextArgs.h"
 #include "platform/Translate.h"
 #include "platform/UiServices.h"
 #include "shell/DisplayModes.h"
+#include "shell/ExportCommands.h"
 #include "shell/MainForm.h"
 #include "shell/PlanCheckCommands.h"
 
@@ -63,11 +66,12 @@ private:
 // The user asked to stop the analysis.
 struct TAnalysisStopped {};
 
-// Runs the analysis, telling the user how far it is at every step and letting the windows
-// answer within the long steps; false when the user stopped it. While show is set the network
-// and contours are drawn with their pauses; the user may turn them off during the run, and a
-// target being drawn then starts again without them.
-bool RunStoppable(bool& show)
+// Runs an analysis, telling the user how far it is at every step and letting the windows answer
+// within the long steps; false when the user stopped it. While show is set the network and
+// contours are drawn with their pauses; the user may turn them off during the run, and a target
+// being drawn then starts again without them.
+template <class Run>
+bool RunStoppable(bool& show, Run&& run)
 {
     int32_t target = 0, count = 0;
     const auto act = [&](UiServices::ProgressAnswer answer, bool midStep) {
@@ -102,11 +106,30 @@ bool RunStoppable(bool& show)
     try {
         ResetAnalysis(Analysis, Plan());
         Analysis.OnWork = [&] { act(Ui().Poll(show), show); };
-        RunAnalysis(Analysis, Plan(), show, nullptr, status, TAnalysisEngine::Fast, next);
+        run(status, next);
         return true;
     } catch (const TAnalysisStopped&) {
         return false;
     }
+}
+
+// Back to edit mode after the user stopped a run, saying so.
+void AfterStop()
+{
+    ResetAnalysis(Analysis, Plan());
+    SelectForm.DeviceEditMode.SetDown();
+    SelectForm.RoomEditMode.SetDown();
+    EditModeCommand();
+    PutMessageOnStateline(Translate("Analysis", AnalysisStoppedText));
+}
+
+// The window shows the analysis mode and the busy cursor, and nothing selected.
+void EnterAnalysisMode()
+{
+    MainForm1.ModeButtonDown = TModeButton::ShowDurabBtn;
+    MainForm1.ToolBar3Enabled = false;
+    UnselectAllAndRedraw();
+    Ui().SetBusyCursor(true);
 }
 
 // The pictures of a target take the contour pauses and a drawing of the whole network after each
@@ -147,19 +170,12 @@ void StrengthAnalysisCommand()
     if (!askAboutPictures(show))
         return;
     TAnalysisModeGuard guard;
-    MainForm1.ModeButtonDown = TModeButton::ShowDurabBtn;
-    MainForm1.ToolBar3Enabled = false;
-    UnselectAllAndRedraw();
-    Ui().SetBusyCursor(true);
-
-    if (!RunStoppable(show)) {
-        ResetAnalysis(Analysis, Plan());
-        SelectForm.DeviceEditMode.SetDown();
-        SelectForm.RoomEditMode.SetDown();
-        EditModeCommand();
-        PutMessageOnStateline(Translate("Analysis", AnalysisStoppedText));
-        return;
-    }
+    EnterAnalysisMode();
+    const auto run = [&](const TProgress& status, const TTargetProgress& next) {
+        RunAnalysis(Analysis, Plan(), show, nullptr, status, TAnalysisEngine::Fast, next);
+    };
+    if (!RunStoppable(show, run))
+        return AfterStop();
     const std::string separator = QLocale().decimalPoint().toStdString();
     if (std::optional<ReportTexts> texts = PrepareReport(Analysis, Plan(), separator, PutMessageOnStateline)) {
         texts->Coverage = CoverageText(TargetCoverage(Plan()), separator);
@@ -179,4 +195,28 @@ void ShowAnalysisProgressCommand()
     if (!MainForm1.SettingsFile.isEmpty())
         QSettings(MainForm1.SettingsFile, QSettings::IniFormat)
             .setValue(ShowAnalysisProgressKey, MainForm1.ShowAnalysisProgress);
+}
+
+void BuildingAnalysisCommand()
+{
+    ApplyPages();
+    TAnalysisModeGuard guard;
+    EnterAnalysisMode();
+    const std::string separator = QLocale().decimalPoint().toStdString();
+    std::vector<TFloorReport> floors;
+    bool show = false; // a building is analysed without pictures
+    const auto run = [&](const TProgress&, const TTargetProgress& next) {
+        floors = AnalyseBuilding(Analysis, Plan(), separator, QDateTime::currentDateTime(), next);
+    };
+    if (!RunStoppable(show, run))
+        return AfterStop();
+    // The marks found last belong to the last floor; the shown one gets its own back.
+    ResetAnalysis(Analysis, Plan());
+    for (const TMarkedElement& m : floors[Plan().Floors.Shown].Report.Marked)
+        MarkElementOfKind(Plan(), m.Kind, m.Number, false);
+    const TBuildingTotal total = BuildingTotal(floors, separator);
+    Ui().ShowBuildingReport(BuildingText(floors, total), [&] { ExportBuildingReportCommand(floors, total); });
+    SelectForm.DeviceEditMode.SetDown();
+    SelectForm.RoomEditMode.SetDown();
+    EditModeCommand();
 }

@@ -12,6 +12,10 @@
 // progress shown (the setting below), or once the user asks to skip it during the run, the run
 // draws nothing more and goes straight to the report.
 void StrengthAnalysisCommand();
+// "Анализ здания": every floor in turn, without pictures, with one progress window and one stop
+// for the whole building; the report then has a section per floor and the building's total, and
+// can be saved as PDF from there. However the run ends, the shown floor is shown again.
+void BuildingAnalysisCommand();
 
 inline constexpr const char* AnalysisStoppedText = QT_TRANSLATE_NOOP("Analysis", "Анализ прерван");
 // Asked before a run whose pictures would take longer than LongPicturesSeconds; %1 is minutes.

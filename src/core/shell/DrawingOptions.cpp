@@ -1,6 +1,7 @@
 #include "shell/DrawingOptions.h"
 
 #include "editor/Editor.h"
+#include "editor/EditorActions.h"
 #include "editor/SelectionEdit.h"
 #include "shell/MainForm.h"
 
@@ -31,6 +32,7 @@ void LoadDrawingOptions(const QString& settingsFile)
     o.CutOpenings = ini.value(CutOpeningsKey, o.CutOpenings).toBool();
     o.KeepTool = ini.value(KeepToolKey, o.KeepTool).toBool();
     o.WallsLocked = ini.value(LockWallsKey, o.WallsLocked).toBool();
+    o.FloorBelowShown = ini.value(FloorBelowKey, o.FloorBelowShown).toBool();
 }
 
 void CutOpeningsCommand() { Toggle(Editor.Options.CutOpenings, CutOpeningsKey); }
@@ -40,4 +42,10 @@ void LockWallsCommand()
 {
     SetWallsLocked(!Editor.Options.WallsLocked);
     Keep(LockWallsKey, Editor.Options.WallsLocked);
+}
+
+void ShowFloorBelowCommand()
+{
+    Toggle(Editor.Options.FloorBelowShown, FloorBelowKey);
+    RedrawAll();
 }

@@ -74,6 +74,13 @@ void ExportReportCommand()
     WriteTelling(*name, [&] { ExportReport(report, TReportFormat::Pdf, *name); });
 }
 
+void ExportBuildingReportCommand(const std::vector<TFloorReport>& floors, const TBuildingTotal& total)
+{
+    const std::optional<std::string> name = Ui().AskSaveFileName(ReportFileFilter, "pdf");
+    if (name)
+        WriteTelling(*name, [&] { ExportBuildingReport(floors, total, TReportFormat::Pdf, *name); });
+}
+
 void PrintReportCommand()
 {
     const std::optional<bool> withUnderlay = AskWithUnderlay();

@@ -5,6 +5,7 @@
 #include "project/ExamplePlans.h"
 #include "shell/AnalysisCommand.h"
 #include "shell/MainForm.h"
+#include "document/FloorEdits.h"
 
 #include <gtest/gtest.h>
 
@@ -189,3 +190,122 @@ INSTANTIATE_TEST_SUITE_P(Answers, LongPictures,
                                                 : info.param == UiServices::Answer::No ? "WithPictures"
                                                                                        : "NotAtAll");
                          });
+
+namespace {
+
+// A floor: the room with its object inside; with spare set, a door far outside comes first, so
+// that the room's door, the weak one, is door 2.
+TPlan FloorPlan(bool spare)
+{
+    TPlan p;
+    if (spare)
+        p.Strip(kindDoor, {1000, 1000}, {1080, 1000});
+    RoomWithObjectInside(p);
+    return p;
+}
+
+// Three such floors, the middle one with the spare door and shown; one target each.
+class BuildingAnalysisTest : public AnalysisCommandTest {
+protected:
+    void SetUp() override
+    {
+        AnalysisCommandTest::SetUp();
+        auto plan = std::make_unique<TPlanDocument>();
+        PutPlan(*plan, FloorPlan(false));
+        for (const bool spare : {true, false}) {
+            TPlanDocument other;
+            PutPlan(other, FloorPlan(spare));
+            AppendFloorsOf(*plan, other);
+        }
+        ReplacePlan(std::move(plan));
+        Plan().ShowFloor(1);
+        Plan().StartHistory();
+        before_ = FloorLists();
+    }
+
+    static std::vector<std::array<std::vector<TElementData>, 8>> FloorLists()
+    {
+        std::vector<std::array<std::vector<TElementData>, 8>> lists;
+        for (std::size_t k = 0; k < Plan().Floors.List.size(); ++k)
+            lists.push_back(RecordsOfFloor(Plan().Floors, k, Plan(), Plan().Underlay).Lists);
+        return lists;
+    }
+
+    // However the run ended, the middle floor is shown and no floor changed.
+    void ExpectBuildingAsItWas() const
+    {
+        EXPECT_EQ(Plan().Floors.Shown, 1u);
+        EXPECT_EQ(FloorLists(), before_);
+        EXPECT_FALSE(Plan().CanUndo());
+        EXPECT_EQ(std::ranges::count(ui.Calls, "progress closed"), 1) << "one progress window";
+    }
+
+    std::vector<std::array<std::vector<TElementData>, 8>> before_;
+};
+
+} // namespace
+
+// Every floor in turn under one progress window counting the building's targets, then one
+// report with a section per floor; the shown floor is shown again with its own warning marks.
+TEST_F(BuildingAnalysisTest, GoesThroughEveryFloorUnderOneProgressAndReport)
+{
+    BuildingAnalysisCommand();
+    EXPECT_EQ(ui.Progresses, (std::vector<std::string>{"1/3", "2/3", "3/3"}));
+    ASSERT_EQ(ui.BuildingReports.size(), 1u);
+    const std::string& text = ui.BuildingReports[0];
+    const std::size_t first = text.find("== 1 этаж =="), second = text.find("== 2 этаж =="),
+                      third = text.find("== 3 этаж ==");
+    EXPECT_TRUE(first < second && second < third && third != std::string::npos) << text;
+    ExpectBuildingAsItWas();
+    ExpectEditMode();
+    EXPECT_EQ(MarkedElements(Plan()), (std::vector<TMarkedElement>{{kindDoor, 2}}));
+}
+
+// Stopped at any floor, or failing on one, the run leaves the building as it was, the middle
+// floor shown, with no report and no marks. The failing floor holds a record that makes no
+// element: the run fails as it comes to show that floor.
+TEST_F(BuildingAnalysisTest, StopOrFailureLeavesTheBuildingAsItWas)
+{
+    for (const int stop : {0, 2}) {
+        SCOPED_TRACE(stop);
+        ui.Calls.clear();
+        ui.Progresses.clear();
+        ui.StopAtProgress = stop;
+        BuildingAnalysisCommand();
+        EXPECT_EQ(ui.Progresses.size(), static_cast<std::size_t>(stop) + 1);
+        EXPECT_TRUE(ui.BuildingReports.empty());
+        EXPECT_EQ(StateLineText(), AnalysisStoppedText);
+        EXPECT_EQ(MarkedElements(Plan()), std::vector<TMarkedElement>{});
+        ExpectBuildingAsItWas();
+        ExpectEditMode();
+    }
+
+    TElementData detector = StripOf(kindMotionDetector, {300, 400}, {300, 380});
+    detector.DetectorModel = 70000;
+    const auto motion = std::ranges::find(FloorListKinds(), kindMotionDetector) - FloorListKinds().begin();
+    Plan().Floors.List[2].Lists[std::size_t(motion)].push_back(detector);
+    Plan().StartHistory();
+    before_ = FloorLists();
+    ui.Calls.clear();
+    ui.StopAtProgress = -1;
+    EXPECT_THROW(BuildingAnalysisCommand(), rt::RangeError);
+    EXPECT_TRUE(ui.BuildingReports.empty());
+    ExpectBuildingAsItWas();
+    ExpectEditMode();
+}
+
+// A floor without a target is no news in a building: no message stops the run, and its section
+// is in the report all the same.
+TEST_F(BuildingAnalysisTest, FloorWithoutTargetIsNoNews)
+{
+    TPlanDocument stairs;
+    TPlan walls;
+    walls.Strip(kindWall, {100, 100}, {500, 100});
+    PutPlan(stairs, walls);
+    AppendFloorsOf(Plan(), stairs);
+    BuildingAnalysisCommand();
+    EXPECT_EQ(ui.WithPrefix("info: "), std::vector<std::string>{});
+    EXPECT_EQ(ui.Progresses.back(), "3/3");
+    ASSERT_EQ(ui.BuildingReports.size(), 1u);
+    EXPECT_NE(ui.BuildingReports[0].find("== 4 этаж =="), std::string::npos);
+}

@@ -144,6 +144,13 @@ public:
         return PicturesOff;
     }
     void EndProgress() override { Calls.push_back("progress closed"); }
+    // A building's report as "building report"; its text is kept.
+    std::vector<std::string> BuildingReports;
+    void ShowBuildingReport(const std::string& text, const std::function<void()>&) override
+    {
+        Calls.push_back("building report");
+        BuildingReports.push_back(text);
+    }
     std::vector<std::string> Progresses;
     void SetBusyCursor(bool busy) override { Calls.push_back(busy ? "cursor: busy" : "cursor: arrow"); }
 

@@ -7,7 +7,9 @@
 
 #include "platform/Errors.h"
 #include "shell/EditCommands.h"
+#include "shell/DrawingOptions.h"
 #include "shell/FloorCommands.h"
+#include "surface/DrawSurface.h"
 
 #include <functional>
 
@@ -97,6 +99,33 @@ TEST_F(FloorCommandsTest, ShowingAFloorIsNoStepAndTheCaptionNamesIt)
     // A one-floor plan's caption is as it always was.
     ReplacePlan(std::make_unique<TPlanDocument>());
     EXPECT_EQ(CanvasCaption().find("этаж"), std::string::npos) << CanvasCaption();
+}
+
+// The floor below shows faint under the shown floor, for tracing, and is no part of the plan:
+// showing it is no step and changes nothing, and it follows the floors as they are shown and
+// reordered.
+TEST_F(FloorCommandsTest, FloorBelowShowsFaintAndIsNoPartOfThePlan)
+{
+    const auto pixel = [](TPlanPoint p) { return DrawSurface.PixelAt(p.X, p.Y); };
+    const TPlanPoint first{240, 45}, second{800, 45}; // within each floor's first wall
+    ShowFloorCommand(1);
+    const QRgb blank = pixel(first);
+    const QRgb wall = pixel(second);
+    ShowFloorBelowCommand();
+    const QRgb faint = pixel(first);
+    EXPECT_NE(faint, blank);
+    EXPECT_GT(qGray(faint), qGray(wall)) << "fainter than the floor's own wall";
+    EXPECT_EQ(pixel(second), wall);
+    EXPECT_FALSE(Plan().CanUndo());
+    EXPECT_FALSE(PlanModified());
+    EXPECT_EQ(Plan().WallList.Size(), 2u) << "the lists are the shown floor's";
+
+    ShowFloorCommand(0);
+    EXPECT_EQ(pixel(second), blank) << "nothing lies under the first floor";
+    MoveFloorCommand(0, true);
+    EXPECT_EQ(pixel(second), faint) << "the floor moved down is below now";
+    ShowFloorBelowCommand();
+    EXPECT_EQ(pixel(second), blank);
 }
 
 } // namespace
