@@ -1,11 +1,13 @@
 // Copy and paste of elements: the records travel whole between two plans, land at the mouse on
 // the grid or one grid step beside the originals, and damaged clipboard data is refused.
 #include "core/editor/EditorTestSupport.h"
+#include "core/project/Buildings.h"
 
 #include "document/ElementClipboard.h"
 #include "editor/ClipboardEdit.h"
 #include "editor/SelectionEdit.h"
 #include "platform/Errors.h"
+#include "shell/EditCommands.h"
 
 #include <QMimeData>
 
@@ -81,6 +83,41 @@ TEST_F(ClipboardTest, PasteWithTheMouseElsewhereLandsBesideTheOriginals)
     ASSERT_EQ(all.size(), 4u);
     EXPECT_EQ(all[1].toBytes(), Moved(originals[0], 10, 10).toBytes()); // order B: walls, then detectors
     EXPECT_EQ(all[3].toBytes(), Moved(originals[1], 10, 10).toBytes());
+}
+
+// Copied on one floor and pasted on the next: the records arrive whole beside where they were,
+// the floor they came from keeps its own, they stay through a change of floor, and undo takes
+// the paste back on the floor it was made on.
+TEST_F(ClipboardTest, PasteOnAnotherFloorKeepsTheRecords)
+{
+    ReplacePlan(Building({40, 600}));
+    Plan().StartHistory();
+    const std::vector<TFloorRecords> before = AllFloors(Plan());
+    const std::vector<TElementData> originals = AllRecords();
+    CopySelection();
+    UnselectAllAndRedraw();
+
+    Plan().ShowFloor(1);
+    MouseLeave();
+    PasteClipboard();
+    std::vector<TElementData::Bytes> pasted, expected;
+    for (const TElementData& r : SelectedRecords(Plan()))
+        pasted.push_back(r.toBytes());
+    for (const TElementData& r : originals)
+        expected.push_back(Moved(r, 10, 10).toBytes());
+    EXPECT_EQ(pasted, expected);
+    const std::vector<TFloorRecords> after = AllFloors(Plan());
+    EXPECT_EQ(after[0], before[0]) << "the floor copied from";
+
+    Plan().ShowFloor(0);
+    Plan().ShowFloor(1);
+    EXPECT_EQ(AllFloors(Plan())[1].Lists, after[1].Lists);
+
+    Plan().ShowFloor(0);
+    UndoCommand();
+    EXPECT_EQ(Plan().Floors.Shown, 1u) << "the floor the paste was made on";
+    for (std::size_t k = 0; k < before.size(); ++k)
+        EXPECT_EQ(AllFloors(Plan())[k].Lists, before[k].Lists) << k;
 }
 
 struct DamageCase {
