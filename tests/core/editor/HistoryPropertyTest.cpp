@@ -1,6 +1,6 @@
-// The history under long random runs of user actions: after every action "*" shows exactly when
-// a save would write other bytes than the file has, undoing everything gives the file the run
-// started from and redoing everything the plan it ended with.
+// The history under long random runs of user actions, floors among them: after every action "*"
+// shows exactly when a save would write other bytes than the file has, undoing everything gives
+// the file the run started from and redoing everything the plan it ended with.
 #include "core/editor/EditorTestSupport.h"
 #include "core/project/ProjectFiles.h"
 
@@ -11,6 +11,7 @@
 #include "editor/UnderlayClicks.h"
 #include "project/PlanFile.h"
 #include "shell/EditCommands.h"
+#include "shell/FloorCommands.h"
 #include "shell/PlanCheckCommands.h"
 #include "shell/ProjectCommands.h"
 #include "shell/UnderlayCommands.h"
@@ -83,6 +84,19 @@ protected:
         }
     }
 
+    // A floor added, shown, duplicated, moved or removed; edits then land on whichever is shown.
+    void ChangeSomeFloor()
+    {
+        const auto floor = [&] { return static_cast<std::size_t>(Pick(0, int32_t(Plan().Floors.List.size()) - 1)); };
+        switch (Pick(0, 4)) {
+        case 0: AddFloorCommand(); break;
+        case 1: ShowFloorCommand(floor()); break;
+        case 2: DuplicateFloorCommand(floor()); break;
+        case 3: MoveFloorCommand(floor(), Pick(0, 1) == 1); break;
+        default: RemoveFloorCommand(floor()); break;
+        }
+    }
+
     std::vector<std::function<void()>> Actions()
     {
         TSpeedButton TSelectForm::* const tools[] = {
@@ -138,6 +152,26 @@ protected:
                 TypeDimension(Pick(0, 1) ? TDimension::X : TDimension::Length, std::to_string(Pick(1, 30)));
             },
             [&] { ChangeSomeUnderlay(); },
+            [&] {
+                // A wall drawn by dragging the wall tool.
+                SelectForm.WallButton1.Click();
+                const TPlanPoint from{GridPoint(), GridPoint()}, to{GridPoint(), GridPoint()};
+                MouseDown(TMouseButton::Left, from.X, from.Y);
+                MouseMove(to.X, to.Y);
+                MouseUp(TMouseButton::Left, to.X, to.Y);
+            },
+            [&] {
+                // A room outline of three or four corners, closed with Enter.
+                SelectForm.RoomOutlineButton.Click();
+                for (int i = Pick(3, 4); i > 0; --i) {
+                    const TPlanPoint p{GridPoint(), GridPoint()};
+                    MouseMove(p.X, p.Y);
+                    Click(p.X, p.Y);
+                }
+                KeyDown(VK_RETURN, 0);
+                KeyUp();
+            },
+            [&] { ChangeSomeFloor(); },
         };
     }
 
