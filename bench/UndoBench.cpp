@@ -1,6 +1,9 @@
 // One undoable step on a plan of about 10,000 elements: the change, the recording of the step,
-// its undo and its redo.
+// its undo and its redo; and the recording on a building of such floors, where every step also
+// looks at the floors not shown.
 #include "PlanGenerator.h"
+
+#include "document/FloorEdits.h"
 
 #include <benchmark/benchmark.h>
 
@@ -9,11 +12,18 @@ namespace {
 // 1,225 rooms: about 10,000 elements.
 constexpr int Rooms = 1225;
 
-// A wall moves by one grid step and back: two recorded steps per iteration.
+// A wall of the shown floor moves by one grid step and back: two recorded steps per iteration.
+// The argument is the number of floors, each of the same office.
 void RecordMoveStep(benchmark::State& state)
 {
     TPlanDocument plan;
     PutOfficeFloor(plan, Rooms);
+    for (int64_t k = 1; k < state.range(0); ++k) {
+        TPlanDocument other;
+        PutOfficeFloor(other, Rooms);
+        AppendFloorsOf(plan, other);
+    }
+    plan.StartHistory();
     plan.WallList.UnselectAll();
     auto& wall = *plan.WallList.Find(plan.WallList.Count / 2);
     wall.Selected = true;
@@ -27,7 +37,7 @@ void RecordMoveStep(benchmark::State& state)
                                                      plan.WindowList.Size() + plan.ProtectedObjectList.Size() +
                                                      plan.MotionDetectorList.Size() + plan.ControlUnitList.Size());
 }
-BENCHMARK(RecordMoveStep)->Unit(benchmark::kMillisecond);
+BENCHMARK(RecordMoveStep)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
 
 // Deleting a tenth of the walls as one step, then undo and redo of it.
 void UndoRedoDelete(benchmark::State& state)
