@@ -4,7 +4,12 @@
 #include "analysis/Pipeline.h"
 #include "analysis/Report.h"
 #include "check/PlanCheck.h"
+#include "document/ElementClipboard.h"
 #include "dxf/DxfReader.h"
+#include "editor/ClipboardEdit.h"
+#include "editor/Editor.h"
+#include "editor/EditorActions.h"
+#include "editor/SForm.h"
 #include "import/DxfImport.h"
 #include "document/PlanPicture.h"
 #include "project/PlanFile.h"
@@ -14,6 +19,7 @@
 #include "waves/Animation.h"
 #include "waves/Waves.h"
 
+#include <QMimeData>
 #include <QTemporaryDir>
 
 #include <fstream>
@@ -116,6 +122,22 @@ void AnalyseAndTick(const uint8_t* data, std::size_t size)
         RunWithoutWindow(*plan, 800, 600, 3);
     } catch (const rt::RunError&) {
     }
+}
+
+void PasteAndSave(const uint8_t* data, std::size_t size)
+{
+    // A fresh editor on an empty plan, the mouse off the canvas.
+    SelectForm.FormCreate();
+    DrawSurface.InitSurface();
+    Editor = {};
+    auto payload = std::make_unique<QMimeData>();
+    payload->setData(ElementsMimeType, QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)));
+    scratch().Ui.SetClipboard(std::move(payload));
+    if (!RunUserAction(PasteClipboard))
+        return;
+    const std::string path = scratch().path("pasted.skv");
+    if (Save(Plan(), path) && !LoadFresh(path))
+        throw std::logic_error("a plan with pasted elements does not load back");
 }
 
 void ReadAndImportDxf(const uint8_t* data, std::size_t size)

@@ -13,6 +13,10 @@ void LoadSaveLoad(const uint8_t* data, std::size_t size);
 // ticks of the wave display.
 void AnalyseAndTick(const uint8_t* data, std::size_t size);
 
+// Puts the bytes on the clipboard as elements of ours and pastes them into an empty plan on the
+// canvas; what was pasted must save and load back.
+void PasteAndSave(const uint8_t* data, std::size_t size);
+
 // Reads the bytes as a DXF drawing and imports every layer into an empty plan, the layers taking
 // the roles walls, doors, windows, other objects and only underlay in turn; then runs the plan
 // check.

@@ -23,7 +23,7 @@ struct CorpusFile {
 std::vector<CorpusFile> CorpusFiles()
 {
     std::vector<CorpusFile> files;
-    for (const char* target : {"load_save_load", "analyse_and_tick", "dxf_import"})
+    for (const char* target : {"load_save_load", "analyse_and_tick", "dxf_import", "paste"})
         for (const auto& entry : fs::directory_iterator(fs::path(FUZZ_CORPUS_DIR) / target))
             files.push_back({target, entry.path()});
     std::ranges::sort(files, {}, [](const CorpusFile& f) { return f.Path; });
@@ -43,6 +43,8 @@ TEST_P(Replay, EndsWithoutAFinding)
         EXPECT_NO_THROW(LoadSaveLoad(bytes.data(), bytes.size()));
     else if (GetParam().Target == "dxf_import")
         EXPECT_NO_THROW(ReadAndImportDxf(bytes.data(), bytes.size()));
+    else if (GetParam().Target == "paste")
+        EXPECT_NO_THROW(PasteAndSave(bytes.data(), bytes.size()));
     else
         EXPECT_NO_THROW(AnalyseAndTick(bytes.data(), bytes.size()));
 }
