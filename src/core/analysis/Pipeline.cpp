@@ -95,7 +95,7 @@ void AnalyseOneTarget(TAnalys& s, const TPlanLists& plan, TPlanPoint target, con
 int32_t AnalyseSideBySide(TAnalys& s, const TAnalys& built, int32_t first, int32_t threads, const TProgress& progress,
                           const TTargetProgress& onTarget, std::vector<uint8_t>* targetStrengths, uint8_t& result)
 {
-    TTargetWorkers workers(built, first, s.TargetHigh(), threads);
+    TTargetWorkers workers(built, first, s.TargetHigh(), threads, s.OnWork);
     for (int32_t t = first; t <= s.TargetHigh(); ++t) {
         TTargetOutcome o = workers.Take(t, s.OnWork);
         if (o.Failed || o.Work > s.ReductionWorkLimit - s.ReductionWork)

@@ -6,6 +6,7 @@
 #include "analysis/TargetWorkers.h"
 
 #include <algorithm>
+#include <exception>
 #include <numeric>
 #include <optional>
 
@@ -42,15 +43,29 @@ TAnalys SharedState(const TAnalys& built, const std::atomic<bool>* stop)
 } // namespace
 
 std::vector<int32_t> PartingScans(const TAnalys& built, const TEndPoints& points,
-                                  const std::vector<TPlanPoint>& targets)
+                                  const std::vector<TPlanPoint>& targets,
+                                  const std::function<void()>& whileScanning)
 {
     TAnalys s = SharedState(built, nullptr);
+    // The caller's own errors end the scans; only the shared run's errors mean it fails.
+    std::exception_ptr fromCaller;
+    if (whileScanning)
+        s.OnWork = [&] {
+            try {
+                whileScanning();
+            } catch (...) {
+                fromCaller = std::current_exception();
+                throw;
+            }
+        };
     TTriangleLog log;
     try {
         TFastNetwork n(s, true, points);
         reduction::PruneAllDangling(n);
         reduction::ReductionPass(n, TLoggingTarget{&log}, false, {}, [&](int32_t, int32_t) { ++log.Scan; });
     } catch (...) {
+        if (fromCaller)
+            std::rethrow_exception(fromCaller);
         return {};
     }
     std::vector<int32_t> parting(targets.size(), log.Scan + 1);

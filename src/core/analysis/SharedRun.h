@@ -15,9 +15,11 @@ struct TTargetOutcome;
 
 // For each target, the scan of the first reduction pass at which its run first refuses a step,
 // counting scans from 0; the pass's scan count for a target that refuses none there. Empty when
-// the shared run fails.
+// the shared run fails. whileScanning, when set, is told of every scan (it may throw to give the
+// run up, and that passes on).
 std::vector<int32_t> PartingScans(const TAnalys& built, const TEndPoints& points,
-                                  const std::vector<TPlanPoint>& targets);
+                                  const std::vector<TPlanPoint>& targets,
+                                  const std::function<void()>& whileScanning = {});
 
 // Analyses targets[order[0]], targets[order[1]], … along one shared run, order being sorted by
 // parting scan; done(k, outcome) is told each outcome. When the shared run fails, the targets

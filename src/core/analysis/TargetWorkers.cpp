@@ -49,7 +49,8 @@ TTargetOutcome AnalyseTarget(const TAnalys& built, const TEndPoints& points, TPl
     });
 }
 
-TTargetWorkers::TTargetWorkers(const TAnalys& built, int32_t first, int32_t last, int32_t threads)
+TTargetWorkers::TTargetWorkers(const TAnalys& built, int32_t first, int32_t last, int32_t threads,
+                               const std::function<void()>& whileParting)
     : built_(built), points_(built.Elements), first_(first), last_(last), next_(first),
       outcomes_(static_cast<std::size_t>(std::max(0, last - first + 1)))
 {
@@ -58,7 +59,7 @@ TTargetWorkers::TTargetWorkers(const TAnalys& built, int32_t first, int32_t last
         targets_.push_back(built.Targets[t].P1());
     // Sharing costs one shared pass more than it saves on a single target.
     if (targets_.size() > 1)
-        parting_ = PartingScans(built, points_, targets_);
+        parting_ = PartingScans(built, points_, targets_, whileParting);
     for (int32_t i = 0; i < count; ++i)
         threads_.emplace_back([this] { Work(); });
 }

@@ -44,8 +44,11 @@ TTargetOutcome AnalyseTarget(const TAnalys& built, const TEndPoints& points, TPl
 class TTargetWorkers {
 public:
     // Starts `threads` workers on targets first..last of the network in `built`, which must
-    // outlive them.
-    TTargetWorkers(const TAnalys& built, int32_t first, int32_t last, int32_t threads);
+    // outlive them. The scans that find where the targets part from their shared run come first,
+    // on the caller's thread; whileParting, when set, is called at each of them (it may throw to
+    // give the run up).
+    TTargetWorkers(const TAnalys& built, int32_t first, int32_t last, int32_t threads,
+                   const std::function<void()>& whileParting = {});
     // Stops the workers at their next step and waits for them.
     ~TTargetWorkers();
     TTargetWorkers(const TTargetWorkers&) = delete;

@@ -3,6 +3,7 @@
 #include "analysis/Report.h"
 #include "document/Marking.h"
 #include "platform/Errors.h"
+#include "project/ExamplePlans.h"
 
 #include <gtest/gtest.h>
 
@@ -191,4 +192,34 @@ TEST_F(PlanAnalysisTest, MarksByKindAndClearingThemAll)
                                        {kindPerimeterDetector, 1}}));
     MarkElementOfKind(Plan(), kindProtectedObject, 7, true);
     EXPECT_EQ(MarkedElements(Plan()), Marks{});
+}
+
+// With the pictures off the targets after the first go side by side, and the scans that find
+// where they part from their shared run keep the window answering: a stop asked at the first
+// poll after the first target ends the run there, before any other target is announced.
+TEST_F(PlanAnalysisTest, StopWhileTheTargetsPartEndsTheRun)
+{
+    PutPlan(Plan(), OfficePlan(6));
+    Analysis.Threads = 2;
+    struct TStop {};
+    int64_t polls = 0, stopAt = -1;
+    std::vector<int64_t> pollsAtText;
+    Analysis.OnWork = [&] {
+        if (++polls == stopAt)
+            throw TStop{};
+    };
+    const TProgress progress = [&](const std::string&) { pollsAtText.push_back(polls); };
+    RunAnalysis(Analysis, Plan(), false, nullptr, progress);
+    // One run's texts before the shared scans: the preparation, the network's nine steps and the
+    // first target's three.
+    constexpr std::size_t FirstTargetTexts = 13;
+    ASSERT_GT(pollsAtText.size(), FirstTargetTexts);
+
+    ResetAnalysis(Analysis, Plan());
+    stopAt = pollsAtText[FirstTargetTexts - 1] + 1;
+    polls = 0;
+    pollsAtText.clear();
+    EXPECT_THROW(RunAnalysis(Analysis, Plan(), false, nullptr, progress), TStop);
+    EXPECT_EQ(pollsAtText.size(), FirstTargetTexts);
+    Analysis.OnWork = nullptr;
 }
