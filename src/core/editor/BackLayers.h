@@ -7,7 +7,7 @@
 
 #include <optional>
 
-struct TPlanDocument;
+class TPlanDocument;
 
 struct TBackLayers {
     std::optional<TUnderlay> Underlay;
