@@ -32,10 +32,6 @@ void ExtendToPicture(const QPicture& picture)
     DrawSurface.Extend(DrawSurface.ToPixels(inside(drawn.right())), DrawSurface.ToPixels(inside(drawn.bottom())));
 }
 
-} // namespace
-
-namespace {
-
 const TFloorRecords* FloorBelow(const TPlanDocument& plan, bool floorBelow)
 {
     return floorBelow && plan.Floors.Shown > 0 ? &plan.Floors.List[plan.Floors.Shown - 1] : nullptr;
@@ -75,7 +71,6 @@ void LayBackLayers(const TBackLayers& layers)
         if (underlay)
             DrawUnderlay(*underlay);
         if (below)
-            DrawSurface.DrawUnder(QTransform(), FloorBelowOpacity,
-                                  [&](QPainter& p) { DrawInPlanUnits(p, *below); });
+            DrawSurface.DrawUnder(QTransform(), FloorBelowOpacity, [&](QPainter& p) { DrawInPlanUnits(p, *below); });
     };
 }

@@ -1,7 +1,11 @@
 #include "export/BuildingReport.h"
 
 #include <algorithm>
+#include <numeric>
 
+namespace {
+
+// The targets of floor k: its protected objects and control units.
 int32_t FloorTargets(const TPlanDocument& plan, std::size_t k)
 {
     if (k == plan.Floors.Shown)
@@ -13,6 +17,8 @@ int32_t FloorTargets(const TPlanDocument& plan, std::size_t k)
             n += plan.Floors.List[k].Lists[i].size();
     return static_cast<int32_t>(n);
 }
+
+} // namespace
 
 std::vector<TFloorReport> AnalyseBuilding(TAnalys& s, TPlanDocument& plan, const std::string& decimalSeparator,
                                           const QDateTime& made, const TTargetProgress& onTarget)
@@ -29,9 +35,10 @@ std::vector<TFloorReport> AnalyseBuilding(TAnalys& s, TPlanDocument& plan, const
     } showAgain{s, plan, plan.Floors.Shown};
     s.TellNoTarget = false;
 
-    int32_t count = 0;
+    std::vector<int32_t> targets;
     for (std::size_t k = 0; k < plan.Floors.List.size(); ++k)
-        count += FloorTargets(plan, k);
+        targets.push_back(FloorTargets(plan, k));
+    const int32_t count = std::accumulate(targets.begin(), targets.end(), 0);
     int32_t before = 0;
     const TTargetProgress buildingTarget = [&](int32_t target, int32_t) {
         if (onTarget)
@@ -41,7 +48,7 @@ std::vector<TFloorReport> AnalyseBuilding(TAnalys& s, TPlanDocument& plan, const
     for (std::size_t k = 0; k < plan.Floors.List.size(); ++k) {
         plan.ShowFloor(k);
         floors.push_back({plan.Floors.List[k].Name, AnalyseForReport(s, plan, decimalSeparator, made, buildingTarget)});
-        before += FloorTargets(plan, k);
+        before += targets[k];
     }
     return floors;
 }

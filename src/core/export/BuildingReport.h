@@ -28,7 +28,4 @@ struct TBuildingTotal {
 std::vector<TFloorReport> AnalyseBuilding(TAnalys& s, TPlanDocument& plan, const std::string& decimalSeparator,
                                           const QDateTime& made, const TTargetProgress& onTarget = {});
 
-// The targets of floor k: its protected objects and control units.
-int32_t FloorTargets(const TPlanDocument& plan, std::size_t k);
-
 TBuildingTotal BuildingTotal(const std::vector<TFloorReport>& floors, const std::string& decimalSeparator);

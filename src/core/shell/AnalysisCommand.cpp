@@ -113,13 +113,18 @@ bool RunStoppable(bool& show, Run&& run)
     }
 }
 
+void ReturnToEditMode()
+{
+    SelectForm.DeviceEditMode.SetDown();
+    SelectForm.RoomEditMode.SetDown();
+    EditModeCommand();
+}
+
 // Back to edit mode after the user stopped a run, saying so.
 void AfterStop()
 {
     ResetAnalysis(Analysis, Plan());
-    SelectForm.DeviceEditMode.SetDown();
-    SelectForm.RoomEditMode.SetDown();
-    EditModeCommand();
+    ReturnToEditMode();
     PutMessageOnStateline(Translate("Analysis", AnalysisStoppedText));
 }
 
@@ -216,7 +221,5 @@ void BuildingAnalysisCommand()
         MarkElementOfKind(Plan(), m.Kind, m.Number, false);
     const TBuildingTotal total = BuildingTotal(floors, separator);
     Ui().ShowBuildingReport(BuildingText(floors, total), [&] { ExportBuildingReportCommand(floors, total); });
-    SelectForm.DeviceEditMode.SetDown();
-    SelectForm.RoomEditMode.SetDown();
-    EditModeCommand();
+    ReturnToEditMode();
 }
