@@ -216,6 +216,31 @@ void TFastNetwork::PartnersOf(int32_t slot, std::vector<int32_t>& out) const
                 out.push_back(e / 2);
 }
 
+void TFastNetwork::StepPartnersOf(int32_t slot, std::vector<int32_t>& out) const
+{
+    out.clear();
+    const int32_t a = pointOf_[U(slot * 2)], b = pointOf_[U(slot * 2 + 1)];
+    auto add = [&](int32_t e) {
+        if (e / 2 != slot && std::ranges::find(out, e / 2) == out.end())
+            out.push_back(e / 2);
+    };
+    const bool joinsAtA = reduction::JoinsAt(endCount_[U(a)]), joinsAtB = reduction::JoinsAt(endCount_[U(b)]);
+    if (joinsAtA)
+        for (int32_t e = first_[U(a)]; e >= 0; e = next_[U(e)])
+            add(e);
+    if (joinsAtB)
+        for (int32_t e = first_[U(b)]; e >= 0; e = next_[U(e)])
+            add(e);
+    if (joinsAtA || joinsAtB)
+        return; // the parallel ones are among them
+    // Through the point with fewer ends, those whose other end is at the other point.
+    const bool fromA = endCount_[U(a)] <= endCount_[U(b)];
+    const int32_t from = fromA ? a : b, to = fromA ? b : a;
+    for (int32_t e = first_[U(from)]; e >= 0; e = next_[U(e)])
+        if (pointOf_[U(e ^ 1)] == to)
+            add(e);
+}
+
 uint8_t TFastNetwork::NeighbourCount(int32_t i) const
 {
     if (!Valid(i))
@@ -230,7 +255,7 @@ int32_t TFastNetwork::NextPartner(int32_t i, int32_t k) const
     if (!Valid(i) || k > High())
         return High() + 1;
     if (partnersOf_ != i || partnersAt_ != changes_) {
-        PartnersOf(SlotAt(i), partnerSlots_);
+        StepPartnersOf(SlotAt(i), partnerSlots_);
         partners_.clear();
         for (const int32_t p : partnerSlots_)
             partners_.emplace_back(IndexOf(p), p);

@@ -79,6 +79,10 @@ private:
     bool OtherEndAt(int32_t point, int32_t slot) const;
     // The slots other than `slot` with an end at one of its end points, each once.
     void PartnersOf(int32_t slot, std::vector<int32_t>& out) const;
+    // Those of them a step may act on together with slot: all at an end point where a join may
+    // act, and the ones with both its end points (parallel), each once. At a point where many
+    // elements meet, most partners are neither.
+    void StepPartnersOf(int32_t slot, std::vector<int32_t>& out) const;
     bool Dangling(int32_t slot) const;
     // The first dangling slot from `slot` on, or -1; clears the slots it finds held at both ends.
     int32_t NextDangling(int32_t slot);

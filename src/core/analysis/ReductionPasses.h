@@ -1,9 +1,9 @@
 #pragma once
 // The passes of the series-parallel transformation over any network of ReductionSteps.h that
 // also offers NeighbourCount(p), Redraw(draw), Spend() (counts one element scan against the
-// run's limit) and NextPartner(i, k): the first index from k on, other than i, whose element may
-// share an end point with element i (High() + 1 if none). The plain network answers k itself; the
-// steps do nothing for the indices it skips.
+// run's limit) and NextPartner(i, k): the first index from k on, other than i, whose element a
+// step may act on together with element i (High() + 1 if none). The plain network answers k
+// itself; the steps do nothing for the indices it skips.
 // A network may also skip the quiet scans of a pass, those that would change nothing: Quiet(i,
 // pass) is the first index from i on whose scan may change something, and counts one scan for
 // each index it passes over; Changes() counts the changes so far, and Settled(i, pass) is told

@@ -66,6 +66,14 @@ inline constexpr TJointCase JointCases[] = {{2, 1}, {2, 2}, {1, 1}, {1, 2}};
 
 enum class TJoinKind { Series, Bypass };
 
+// The elements that end at the joint of each kind of join.
+constexpr int32_t EndsAtJoint(TJoinKind kind) { return kind == TJoinKind::Series ? 2 : 3; }
+// Some join may act at a point where endCount elements end.
+constexpr bool JoinsAt(int32_t endCount)
+{
+    return endCount == EndsAtJoint(TJoinKind::Series) || endCount == EndsAtJoint(TJoinKind::Bypass);
+}
+
 // A series step (joint where exactly two elements end; the stronger is deleted) or a bypass
 // (joint where three end; both stay). The weaker element takes the far end of the other; on
 // equal strengths k is the one that changes. Refused when t lies in the triangle it would cut.
@@ -74,7 +82,7 @@ bool JoinAtCommonEnd(Net& n, int32_t i, int32_t k, const Target& t, TJoinKind ki
 {
     if (!ValidPair(n, i, k))
         return false;
-    const int32_t endsAtJoint = kind == TJoinKind::Series ? 2 : 3;
+    const int32_t endsAtJoint = EndsAtJoint(kind);
     // Nothing changes until a case applies, and then the loop ends.
     const TElRecord& ei = n.At(i);
     const TElRecord& ek = n.At(k);

@@ -94,6 +94,17 @@ INSTANTIATE_TEST_SUITE_P(
                    Seg(0, 100, 0, 0, 70, 4), Seg(100, 0, 0, 0, 70, 5), Seg(0, 100, 50, 150, 70, 6),
                    Seg(50, 150, 100, 100, 70, 7)},
                   {{100, 0, 0, 100, 70, 2}, {0, 100, 0, 0, 70, 4}, {100, 0, 0, 0, 70, 5}}},
+        // Two elements with the same ends where five elements meet at each end: no join may act
+        // there, but the parallel step must still find the pair.
+        OrderCase{"ParallelPairBetweenBusyPoints",
+                  PlainReduce({50, 50}),
+                  FastReduce({50, 50}),
+                  {Seg(0, 0, 100, 0, 70, 1), Seg(100, 0, 0, 0, 50, 2), Seg(0, 0, 0, 100, 60, 3),
+                   Seg(0, 0, -100, 0, 60, 4), Seg(0, 0, 0, -100, 60, 5), Seg(100, 0, 100, 100, 60, 6),
+                   Seg(100, 0, 200, 0, 60, 7), Seg(100, 0, 100, -100, 60, 8), Seg(0, 100, 100, 100, 80, 9),
+                   Seg(100, 100, 200, 0, 80, 10), Seg(200, 0, 100, -100, 80, 11), Seg(100, -100, 0, -100, 80, 12),
+                   Seg(0, -100, -100, 0, 80, 13), Seg(-100, 0, 0, 100, 80, 14)},
+                  {{0, 100, 200, 0, 80, 10}, {200, 0, 100, -100, 80, 11}, {100, -100, 0, 100, 80, 14}}},
         // A square with a diagonal and a triangle outside it: only a loop round the target stays.
         OrderCase{"TargetBesideADiagonal",
                   PlainReduce({30, 60}),
