@@ -8,10 +8,14 @@
 #include <bit>
 #include <optional>
 
-TFastNetwork::TSlotBits::TSlotBits(std::size_t slots, bool on) : words_((slots + 63) / 64, on ? ~uint64_t{0} : 0)
+TFastNetwork::TSlotBits::TSlotBits(std::size_t slots, bool on)
+    : words_((slots + 63) / 64, on ? ~uint64_t{0} : 0), usedWords_((words_.size() + 63) / 64, 0)
 {
     if (on && slots % 64 != 0)
         words_.back() = (uint64_t{1} << (slots % 64)) - 1;
+    for (std::size_t w = 0; w < words_.size(); ++w)
+        if (words_[w] != 0)
+            usedWords_[w / 64] |= uint64_t{1} << (w % 64);
 }
 
 int32_t TFastNetwork::TSlotBits::Next(int32_t slot) const
@@ -19,13 +23,21 @@ int32_t TFastNetwork::TSlotBits::Next(int32_t slot) const
     std::size_t w = U(slot / 64);
     if (w >= words_.size())
         return -1;
-    uint64_t bits = words_[w] & (~uint64_t{0} << (slot % 64));
-    while (bits == 0) {
-        if (++w == words_.size())
+    if (const uint64_t bits = words_[w] & (~uint64_t{0} << (slot % 64)); bits != 0)
+        return static_cast<int32_t>(w * 64 + static_cast<std::size_t>(std::countr_zero(bits)));
+    // The next word that holds any, through the second level.
+    ++w;
+    std::size_t u = w / 64;
+    if (u >= usedWords_.size())
+        return -1;
+    uint64_t used = w % 64 == 0 ? usedWords_[u] : usedWords_[u] & (~uint64_t{0} << (w % 64));
+    while (used == 0) {
+        if (++u == usedWords_.size())
             return -1;
-        bits = words_[w];
+        used = usedWords_[u];
     }
-    return static_cast<int32_t>(w * 64 + static_cast<std::size_t>(std::countr_zero(bits)));
+    w = u * 64 + static_cast<std::size_t>(std::countr_zero(used));
+    return static_cast<int32_t>(w * 64 + static_cast<std::size_t>(std::countr_zero(words_[w])));
 }
 
 TFastNetwork::TFastNetwork(TAnalys& s, bool skipQuiet, const TEndPoints& points)

@@ -43,21 +43,26 @@ public:
 private:
     static std::size_t U(int32_t v) { return static_cast<std::size_t>(v); }
 
-    // One bit per slot, with a search for the next set bit.
+    // One bit per slot, with a search for the next set bit. A pass asks for the next one at
+    // every scan while few are set: a second level marks the words that hold any, so that a
+    // search passes over 4,096 empty slots per word it reads.
     class TSlotBits {
     public:
         TSlotBits(std::size_t slots, bool on);
         void Set(int32_t slot, bool on)
         {
+            const std::size_t w = U(slot / 64);
             const uint64_t bit = uint64_t{1} << (slot % 64);
-            uint64_t& w = words_[U(slot / 64)];
-            w = on ? w | bit : w & ~bit;
+            words_[w] = on ? words_[w] | bit : words_[w] & ~bit;
+            const uint64_t used = uint64_t{1} << (w % 64);
+            uint64_t& u = usedWords_[w / 64];
+            u = words_[w] != 0 ? u | used : u & ~used;
         }
         // The first set slot from `slot` on, or -1.
         int32_t Next(int32_t slot) const;
 
     private:
-        std::vector<uint64_t> words_;
+        std::vector<uint64_t> words_, usedWords_;
     };
 
     // A remembered index is always a valid one: deletions move or forget them.
