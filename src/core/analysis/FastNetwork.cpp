@@ -107,13 +107,18 @@ bool TFastNetwork::OtherEndAt(int32_t point, int32_t slot) const
     return false;
 }
 
-void TFastNetwork::Touch(int32_t point)
+void TFastNetwork::Touch(int32_t point, int32_t moved, int32_t far)
 {
-    for (int32_t e = first_[U(point)]; e >= 0; e = next_[U(e)]) {
-        mayDangle_.Set(e / 2, true);
-        unsettledReduce_.Set(e / 2, true);
-        unsettledBypass_.Set(e / 2, true);
-    }
+    const int32_t count = endCount_[U(point)];
+    const bool all = count <= 1 || reduction::JoinsAt(count);
+    if (!all && moved < 0)
+        return;
+    for (int32_t e = first_[U(point)]; e >= 0; e = next_[U(e)])
+        if (all || e / 2 == moved || pointOf_[U(e ^ 1)] == far) {
+            mayDangle_.Set(e / 2, true);
+            unsettledReduce_.Set(e / 2, true);
+            unsettledBypass_.Set(e / 2, true);
+        }
 }
 
 void TFastNetwork::Forget(int32_t slot)
@@ -139,9 +144,11 @@ void TFastNetwork::SetEnd(int32_t i, int end, int32_t k, int kEnd)
     if (point != other)
         ++endCount_[U(point)];
     ++changes_;
-    if (skipQuiet_)
-        for (const int32_t q : {old, other, point})
-            Touch(q);
+    if (skipQuiet_) {
+        Touch(old);
+        Touch(other, slot, point);
+        Touch(point, slot, other);
+    }
 }
 
 void TFastNetwork::Delete(int32_t i)

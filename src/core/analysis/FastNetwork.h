@@ -91,8 +91,11 @@ private:
     bool Dangling(int32_t slot) const;
     // The first dangling slot from `slot` on, or -1; clears the slots it finds held at both ends.
     int32_t NextDangling(int32_t slot);
-    // Every element with an end at the point may now act in any pass.
-    void Touch(int32_t point);
+    // The elements with an end at the point that may now act in any pass after a change there:
+    // all of them where the count there lets a join act or an element dangle. Where more meet,
+    // nothing else there changed for them but `moved` (when given, with its other end now at
+    // `far`): only it and those it may now be parallel to.
+    void Touch(int32_t point, int32_t moved = -1, int32_t far = -1);
     void Forget(int32_t slot);
 
     TAnalys* s_;
