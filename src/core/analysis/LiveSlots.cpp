@@ -2,6 +2,21 @@
 
 #include <bit>
 
+namespace {
+
+// std::popcount without a popcount instruction in the build's baseline is a library call; the
+// count tree asks for it at every index lookup.
+constexpr int Ones(uint64_t x)
+{
+    x -= (x >> 1) & 0x5555555555555555;
+    x = (x & 0x3333333333333333) + ((x >> 2) & 0x3333333333333333);
+    x = (x + (x >> 4)) & 0x0f0f0f0f0f0f0f0f;
+    return static_cast<int>((x * 0x0101010101010101) >> 56);
+}
+static_assert(Ones(0) == 0 && Ones(~uint64_t{0}) == 64 && Ones(0x8000000000000001) == 2);
+
+} // namespace
+
 void TLiveSlots::Reset(int32_t slots)
 {
     const std::size_t words = (static_cast<std::size_t>(slots) + 63) / 64;
@@ -10,7 +25,7 @@ void TLiveSlots::Reset(int32_t slots)
         bits_.back() = (uint64_t{1} << (slots % 64)) - 1;
     counts_.assign(words + 1, 0);
     for (std::size_t w = 1; w <= words; ++w) {
-        counts_[w] += std::popcount(bits_[w - 1]);
+        counts_[w] += Ones(bits_[w - 1]);
         if (const std::size_t up = w + (w & (~w + 1)); up <= words)
             counts_[up] += counts_[w];
     }
@@ -32,7 +47,7 @@ int32_t TLiveSlots::SlotOf(int32_t index) const
     int32_t base = 0;
     for (int width = 32; width >= 8; width /= 2) {
         const uint64_t low = bits & ((uint64_t{1} << width) - 1);
-        if (const int n = std::popcount(low); n <= rest) {
+        if (const int n = Ones(low); n <= rest) {
             rest -= n;
             bits >>= width;
             base += width;
@@ -50,7 +65,7 @@ int32_t TLiveSlots::IndexOf(int32_t slot) const
     int32_t before = 0;
     for (std::size_t w = Word(slot); w > 0; w &= w - 1)
         before += counts_[w];
-    return before + std::popcount(bits_[Word(slot)] & ((uint64_t{1} << (slot % 64)) - 1));
+    return before + Ones(bits_[Word(slot)] & ((uint64_t{1} << (slot % 64)) - 1));
 }
 
 int32_t TLiveSlots::After(int32_t slot) const
