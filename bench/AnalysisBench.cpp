@@ -36,9 +36,9 @@ void Plain(benchmark::State& state) { Analyse(state, TAnalysisEngine::Plain); }
 void Indexed(benchmark::State& state) { Analyse(state, TAnalysisEngine::Indexed); }
 void Fast(benchmark::State& state) { Analyse(state, TAnalysisEngine::Fast); }
 
-// A dense grid of n by n crossing walls with a target in one cell: analysed up to 140 walls each
-// way (39,480 pieces), refused by the network limit beyond. The time is how long the user waits
-// for the figures or the refusal.
+// A dense grid of n by n crossing walls with a target in one cell: 70 walls each way are
+// analysed, 100 and more are refused as too many elements near each other. The time is how long
+// the user waits for the figures or the refusal.
 void CrossingGrid(benchmark::State& state)
 {
     TPlan p;
@@ -83,7 +83,7 @@ BENCHMARK(Fast)->Arg(1)->Arg(4)->Arg(16)->Arg(40)->Arg(64)->Arg(100)->Arg(220)->
     benchmark::kMillisecond);
 BENCHMARK(Fast)->Arg(1225)->Iterations(1)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(Command)->Arg(40)->Arg(1225)->Iterations(1)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(CrossingGrid)->Arg(100)->Arg(140)->Arg(150)->Arg(220)->Iterations(1)->MeasureProcessCPUTime()->Unit(
+BENCHMARK(CrossingGrid)->Arg(70)->Arg(100)->Arg(140)->Arg(150)->Arg(220)->Iterations(1)->MeasureProcessCPUTime()->Unit(
     benchmark::kMillisecond);
 
 // Passes every run on and keeps the CPU time of each (the machine is shared, so wall time says
