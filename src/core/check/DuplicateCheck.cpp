@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
 #include <utility>
 
 namespace {
@@ -28,20 +29,21 @@ void FindDuplicates(const TPlanLists& plan, TFindings& out)
     ForEachListOrderB(plan, [&](const auto& list) {
         using List = std::decay_t<decltype(list)>;
         const auto elements = list.Elements();
-        for (std::size_t j = 1; j < list.Size(); ++j) {
-            for (std::size_t i = 0; i < j; ++i) {
-                if (CornerSet(elements[i]) != CornerSet(elements[j]))
-                    continue;
-                const TElementRef later{List::KindCode, elements[j].Number}, first{List::KindCode, elements[i].Number};
-                out.push_back({TFindingKind::Duplicate,
-                               WithArgs(Translate("PlanCheck", "%1 лежит на тех же углах, что и %2"),
-                                        ElementName(later), ElementName(first)),
-                               {later, first},
-                               TFix{Translate("PlanCheck", "удаление дубликата"), [later](TPlanLists& p) {
-                                        ForListOfKind(p, later.Kind, [&](auto& l) { l.Remove(later.Number); });
-                                    }}});
-                break;
-            }
+        // Each corner set with the first element on it: a floor has thousands of walls.
+        std::map<std::array<std::pair<int32_t, int32_t>, 4>, std::size_t> firstOn;
+        for (std::size_t j = 0; j < list.Size(); ++j) {
+            const auto [at, isNew] = firstOn.try_emplace(CornerSet(elements[j]), j);
+            if (isNew)
+                continue;
+            const TElementRef later{List::KindCode, elements[j].Number},
+                first{List::KindCode, elements[at->second].Number};
+            out.push_back({TFindingKind::Duplicate,
+                           WithArgs(Translate("PlanCheck", "%1 лежит на тех же углах, что и %2"), ElementName(later),
+                                    ElementName(first)),
+                           {later, first},
+                           TFix{Translate("PlanCheck", "удаление дубликата"), [later](TPlanLists& p) {
+                                    ForListOfKind(p, later.Kind, [&](auto& l) { l.Remove(later.Number); });
+                                }}});
         }
     });
 }
