@@ -9,6 +9,7 @@
 #include "analysis/Splitting.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -34,18 +35,45 @@ void CutWall(TWallList& walls, int32_t number, double lo, double hi)
         walls.Remove(number);
 }
 
+// A wall's ends, and the box round it within which an opening must come to lie on it.
+struct TWallLine {
+    const TWall1* Wall;
+    TPlanPoint End1, End2;
+    int64_t Left, Right, Bottom, Top;
+};
+
+std::vector<TWallLine> WallLines(const TWallList& walls)
+{
+    // Wider than the split tolerance by a unit, against the rounding of the distances.
+    constexpr int64_t margin = SplitTolerance + 1;
+    std::vector<TWallLine> lines;
+    walls.ForEach([&](const TWall1& w) {
+        const TPlanPoint a = w.End1(), b = w.End2();
+        lines.push_back({&w, a, b, int64_t{std::min(a.X, b.X)} - margin, int64_t{std::max(a.X, b.X)} + margin,
+                         int64_t{std::min(a.Y, b.Y)} - margin, int64_t{std::max(a.Y, b.Y)} + margin});
+    });
+    return lines;
+}
+
 template <class List>
-void FindOn(const List& openings, const TWallList& walls, TFindings& out)
+void FindOn(const List& openings, const std::vector<TWallLine>& walls, TFindings& out)
 {
     openings.ForEach([&](const auto& o) {
-        walls.ForEach([&](const TWall1& w) {
-            const TAlong a = Along(o.End1(), w.End1(), w.End2()), b = Along(o.End2(), w.End1(), w.End2());
-            const double length = Along(w.End2(), w.End1(), w.End2()).T;
+        const TPlanPoint o1 = o.End1(), o2 = o.End2();
+        for (const TWallLine& line : walls) {
+            // Both ends lie near the wall's line and overlap its span, so some point of the
+            // opening lies near the wall itself: an opening outside the box is on another wall.
+            if (std::max(o1.X, o2.X) < line.Left || std::min(o1.X, o2.X) > line.Right ||
+                std::max(o1.Y, o2.Y) < line.Bottom || std::min(o1.Y, o2.Y) > line.Top)
+                continue;
+            const TWall1& w = *line.Wall;
+            const TAlong a = Along(o1, line.End1, line.End2), b = Along(o2, line.End1, line.End2);
+            const double length = Along(line.End2, line.End1, line.End2).T;
             if (length == 0 || a.Off >= SplitTolerance || b.Off >= SplitTolerance)
-                return;
+                continue;
             const double lo = std::max(0.0, std::min(a.T, b.T)), hi = std::min(length, std::max(a.T, b.T));
             if (hi - lo <= JoinTolerance)
-                return;
+                continue;
             const TElementRef opening{List::KindCode, o.Number}, wall{kindWall, w.Number};
             TFix fix{Translate("PlanCheck", "вырез проёма"),
                      [number = w.Number, lo, hi](TPlanLists& p) { CutWall(p.WallList, number, lo, hi); }};
@@ -56,7 +84,7 @@ void FindOn(const List& openings, const TWallList& walls, TFindings& out)
                                     ElementName(opening), ElementName(wall)),
                            {opening, wall},
                            std::move(fix)});
-        });
+        }
     });
 }
 
@@ -64,6 +92,7 @@ void FindOn(const List& openings, const TWallList& walls, TFindings& out)
 
 void FindOpeningsOnWalls(const TPlanLists& plan, TFindings& out)
 {
-    FindOn(plan.DoorList, plan.WallList, out);
-    FindOn(plan.WindowList, plan.WallList, out);
+    const std::vector<TWallLine> walls = WallLines(plan.WallList);
+    FindOn(plan.DoorList, walls, out);
+    FindOn(plan.WindowList, walls, out);
 }

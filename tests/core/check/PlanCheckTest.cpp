@@ -62,6 +62,14 @@ const TCheckCase Cases[] = {
          p.Strip(kindWindow, {200, 100}, {280, 100});
      },
      {{TFindingKind::OpeningOnWall, {{kindWindow, 1}, {kindWall, 1}}}}},
+    // The window's ends lie beyond both ends of the short wall piece under it.
+    {"WindowLongerThanTheWallUnderIt",
+     [](TPlan& p) {
+         AddRoomSides(p, false);
+         p.Strip(kindWall, {240, 300}, {280, 300});
+         p.Strip(kindWindow, {200, 300}, {320, 300});
+     },
+     {{TFindingKind::OpeningOnWall, {{kindWindow, 1}, {kindWall, 5}}}}},
     {"WindowInCutOpening",
      [](TPlan& p) {
          p.Strip(kindWall, {100, 100}, {200, 100});
