@@ -226,30 +226,29 @@ int32_t TFastNetwork::NextDangling(int32_t slot)
     return d;
 }
 
+void TFastNetwork::AddPartner(int32_t entry, int32_t slot, std::vector<int32_t>& out)
+{
+    if (entry / 2 != slot && std::ranges::find(out, entry / 2) == out.end())
+        out.push_back(entry / 2);
+}
+
 void TFastNetwork::PartnersOf(int32_t slot, std::vector<int32_t>& out) const
 {
     out.clear();
     for (const int32_t point : {pointOf_[U(slot * 2)], pointOf_[U(slot * 2 + 1)]})
         for (int32_t e = first_[U(point)]; e >= 0; e = next_[U(e)])
-            if (e / 2 != slot && std::ranges::find(out, e / 2) == out.end())
-                out.push_back(e / 2);
+            AddPartner(e, slot, out);
 }
 
 void TFastNetwork::StepPartnersOf(int32_t slot, std::vector<int32_t>& out) const
 {
     out.clear();
     const int32_t a = pointOf_[U(slot * 2)], b = pointOf_[U(slot * 2 + 1)];
-    auto add = [&](int32_t e) {
-        if (e / 2 != slot && std::ranges::find(out, e / 2) == out.end())
-            out.push_back(e / 2);
-    };
     const bool joinsAtA = reduction::JoinsAt(endCount_[U(a)]), joinsAtB = reduction::JoinsAt(endCount_[U(b)]);
-    if (joinsAtA)
-        for (int32_t e = first_[U(a)]; e >= 0; e = next_[U(e)])
-            add(e);
-    if (joinsAtB)
-        for (int32_t e = first_[U(b)]; e >= 0; e = next_[U(e)])
-            add(e);
+    for (const auto& [point, joins] : {std::pair{a, joinsAtA}, std::pair{b, joinsAtB}})
+        if (joins)
+            for (int32_t e = first_[U(point)]; e >= 0; e = next_[U(e)])
+                AddPartner(e, slot, out);
     if (joinsAtA || joinsAtB)
         return; // the parallel ones are among them
     // Through the point with fewer ends, those whose other end is at the other point.
@@ -257,7 +256,7 @@ void TFastNetwork::StepPartnersOf(int32_t slot, std::vector<int32_t>& out) const
     const int32_t from = fromA ? a : b, to = fromA ? b : a;
     for (int32_t e = first_[U(from)]; e >= 0; e = next_[U(e)])
         if (pointOf_[U(e ^ 1)] == to)
-            add(e);
+            AddPartner(e, slot, out);
 }
 
 uint8_t TFastNetwork::NeighbourCount(int32_t i) const

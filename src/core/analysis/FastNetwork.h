@@ -82,6 +82,8 @@ private:
     void RemoveEnd(int32_t entry);
     // Some entry at the point belongs to an element other than slot.
     bool OtherEndAt(int32_t point, int32_t slot) const;
+    // Adds the element of entry to out unless it is slot or already there.
+    static void AddPartner(int32_t entry, int32_t slot, std::vector<int32_t>& out);
     // The slots other than `slot` with an end at one of its end points, each once.
     void PartnersOf(int32_t slot, std::vector<int32_t>& out) const;
     // Those of them a step may act on together with slot: all at an end point where a join may

@@ -35,10 +35,11 @@ void CutWall(TWallList& walls, int32_t number, double lo, double hi)
         walls.Remove(number);
 }
 
-// A wall's ends, and the box round it within which an opening must come to lie on it.
+// A wall's ends and length, and the box round it within which an opening must come to lie on it.
 struct TWallLine {
     const TWall1* Wall;
     TPlanPoint End1, End2;
+    double Length;
     int64_t Left, Right, Bottom, Top;
 };
 
@@ -49,7 +50,7 @@ std::vector<TWallLine> WallLines(const TWallList& walls)
     std::vector<TWallLine> lines;
     walls.ForEach([&](const TWall1& w) {
         const TPlanPoint a = w.End1(), b = w.End2();
-        lines.push_back({&w, a, b, int64_t{std::min(a.X, b.X)} - margin, int64_t{std::max(a.X, b.X)} + margin,
+        lines.push_back({&w, a, b, Along(b, a, b).T, int64_t{std::min(a.X, b.X)} - margin, int64_t{std::max(a.X, b.X)} + margin,
                          int64_t{std::min(a.Y, b.Y)} - margin, int64_t{std::max(a.Y, b.Y)} + margin});
     });
     return lines;
@@ -68,10 +69,9 @@ void FindOn(const List& openings, const std::vector<TWallLine>& walls, TFindings
                 continue;
             const TWall1& w = *line.Wall;
             const TAlong a = Along(o1, line.End1, line.End2), b = Along(o2, line.End1, line.End2);
-            const double length = Along(line.End2, line.End1, line.End2).T;
-            if (length == 0 || a.Off >= SplitTolerance || b.Off >= SplitTolerance)
+            if (line.Length == 0 || a.Off >= SplitTolerance || b.Off >= SplitTolerance)
                 continue;
-            const double lo = std::max(0.0, std::min(a.T, b.T)), hi = std::min(length, std::max(a.T, b.T));
+            const double lo = std::max(0.0, std::min(a.T, b.T)), hi = std::min(line.Length, std::max(a.T, b.T));
             if (hi - lo <= JoinTolerance)
                 continue;
             const TElementRef opening{List::KindCode, o.Number}, wall{kindWall, w.Number};
