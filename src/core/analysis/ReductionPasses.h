@@ -117,17 +117,24 @@ void BypassPass(Net& n, const Target& t, bool draw, int32_t& changes)
     n.Redraw(draw);
 }
 
+// Told after each pass of a transformation, with the pass's kind.
+struct TNoPassWatch {
+    void operator()(TPass) const {}
+};
+
 // The transformation after the pruning, from where its first pass starts.
-template <class Net>
-void SeriesParallelFrom(Net& n, TPlanPoint t, bool draw, TPassStart start)
+template <class Net, class Target, class OnPass = TNoPassWatch>
+void SeriesParallelFrom(Net& n, const Target& t, bool draw, TPassStart start, OnPass&& onPass = {})
 {
     int32_t prevHigh = 0, stalls = 0;
     bool stuck = false;
     for (bool first = true;; first = false) {
         int32_t changes = ReductionPass(n, t, draw, first ? start : TPassStart{});
+        onPass(TPass::Reduce);
         if (changes != 0)
             continue;
         BypassPass(n, t, draw, changes);
+        onPass(TPass::Bypass);
         // Bypass steps delete nothing; a pass that leaves the size unchanged is a stall, and
         // stalls are never forgiven.
         if (n.High() == prevHigh) {

@@ -16,6 +16,9 @@ enum class TPass { Prune, Reduce, Bypass };
 // The target a step may not cut off is a point; a run shared by several targets passes its own
 // kind of target instead.
 inline bool Inside(TPlanPoint t, TPlanPoint p1, TPlanPoint p2, TPlanPoint p3) { return InTriangle(t, p1, p2, p3); }
+// A run with no target cuts everything off that a step may.
+struct TNoTarget {};
+inline bool Inside(TNoTarget, TPlanPoint, TPlanPoint, TPlanPoint) { return false; }
 
 template <class Net>
 bool ValidPair(const Net& n, int32_t i, int32_t k)

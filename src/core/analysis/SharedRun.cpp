@@ -30,9 +30,6 @@ bool Inside(const TLoggingTarget& t, TPlanPoint a, TPlanPoint b, TPlanPoint c)
     return false;
 }
 
-struct TNoTarget {};
-bool Inside(TNoTarget, TPlanPoint, TPlanPoint, TPlanPoint) { return false; }
-
 TAnalys SharedState(const TAnalys& built, const std::atomic<bool>* stop)
 {
     TAnalys s = WorkerState(built, stop);
@@ -116,7 +113,7 @@ void AnalyseAlongSharedRun(const TAnalys& built, const TEndPoints& points, const
         TFastNetwork n(s, true, points);
         reduction::PruneAllDangling(n);
         int32_t scan = -1;
-        const int32_t changes = reduction::ReductionPass(n, TNoTarget{}, false, {}, [&](int32_t i, int32_t changes) {
+        const int32_t changes = reduction::ReductionPass(n, reduction::TNoTarget{}, false, {}, [&](int32_t i, int32_t changes) {
             partAt(n, ++scan, {i, changes});
             if (next == order.size())
                 throw TAllParted{};
