@@ -1,8 +1,9 @@
-// The steps of a target's transformation that depend on the target: those where its run and a
-// run with no target part ways. An engine that makes the same steps as the transformation may
-// share every other step between the targets, but has to make these for each target itself. So
-// their total is the least work such an engine can do, and how it grows with the floor bounds how
-// the analysis can grow.
+// The steps of a target's transformation that depend on the target: those where its run and
+// another run part ways. An engine that makes the same steps as the transformation may take every
+// other step from the other run, but has to make these itself. Against the run with no target
+// they are the least work per target of an engine that shares one run between all targets;
+// against the run of the room next door, that of an engine that takes each target's run from
+// its neighbour's.
 #include "PlanGenerator.h"
 
 #include "analysis/EndPoints.h"
@@ -14,37 +15,36 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <vector>
 
 namespace {
 
-// The live elements after a pass, by identity: the cost field carries each element's first
-// index, which the transformation neither reads nor changes. A deleted element is empty.
+// The ends of the live elements after a pass, by identity: the cost field carries each element's
+// first index, which the transformation neither reads nor changes. A step only moves ends and
+// deletes; a deleted element is empty.
+struct TEnds {
+    TPlanPoint P1, P2;
+    friend bool operator==(const TEnds&, const TEnds&) = default;
+};
 struct TSnapshot {
     reduction::TPass Kind;
-    std::vector<std::optional<TElRecord>> ById;
+    std::vector<std::optional<TEnds>> ById;
 };
 
 TSnapshot Snapshot(const TFastNetwork& n, reduction::TPass kind, std::size_t elements)
 {
-    TSnapshot out{kind, std::vector<std::optional<TElRecord>>(elements)};
+    TSnapshot out{kind, std::vector<std::optional<TEnds>>(elements)};
     TElDb live;
     n.CopyTo(live);
     for (const TElRecord& e : live)
-        out.ById[static_cast<std::size_t>(e.Cost)] = e;
+        out.ById[static_cast<std::size_t>(e.Cost)] = TEnds{e.P1(), e.P2()};
     return out;
 }
 
-// A step only moves ends and deletes.
-bool Same(const TSnapshot& a, const TSnapshot& b, std::size_t id)
-{
-    const std::optional<TElRecord>&x = a.ById[id], &y = b.ById[id];
-    if (!x || !y)
-        return !x && !y;
-    return x->P1() == y->P1() && x->P2() == y->P2();
-}
+bool Same(const TSnapshot& a, const TSnapshot& b, std::size_t id) { return a.ById[id] == b.ById[id]; }
 
 // Tells onPass the network after the pruning and after each pass of the transformation around t.
 template <class Target, class OnPass>
@@ -59,13 +59,13 @@ void Passes(const TAnalys& built, const TEndPoints& points, const Target& t, OnP
     reduction::SeriesParallelFrom(n, t, false, {}, [&](reduction::TPass kind) { onPass(Snapshot(n, kind, elements)); });
 }
 
-// Told each pass of a target's run, counts its steps that part from the run with no target: while
-// the two make passes of the same kinds, the elements that one of them changes in the pass and
-// that do not go from the same state to the same state in both; after that, every element the
-// target's run changes.
+// Told each pass of a target's run, counts its steps that part from another run: while the two
+// make passes of the same kinds, the elements that one of them changes in the pass and that do
+// not go from the same state to the same state in both; after that, every element the target's
+// run changes.
 class TDependentSteps {
 public:
-    explicit TDependentSteps(const std::vector<TSnapshot>& shared) : shared_(shared) {}
+    explicit TDependentSteps(const std::vector<TSnapshot>& other) : shared_(other) {}
 
     void operator()(TSnapshot next)
     {
@@ -93,37 +93,89 @@ private:
     int64_t steps_ = 0;
 };
 
-// Up to 100 targets spread over the floor stand for all of them.
-void TargetSteps(benchmark::State& state)
+// An office floor's network with each element's identity in its cost field.
+struct TFloor {
+    TAnalys Built;
+    std::optional<TEndPoints> Points;
+
+    explicit TFloor(int rooms)
+    {
+        TPlanDocument plan;
+        PutOfficeFloor(plan, rooms);
+        ExportToAnalysis(Built, plan.ProtectedObjectList);
+        ExportToAnalysis(Built, plan.ControlUnitList);
+        BuildNetwork(Built, plan);
+        for (int32_t i = 0; i <= Built.ElementHigh(); ++i)
+            Built.Elements[i].Cost = i;
+        Points.emplace(Built.Elements);
+    }
+    int32_t Targets() const { return Built.TargetHigh() + 1; }
+    // The target nearest to target k at another point; k itself when there is none.
+    int32_t Nearest(int32_t k) const
+    {
+        const TPlanPoint from = Built.Targets[k].P1();
+        int32_t best = k;
+        int64_t bestDistance = INT64_MAX;
+        for (int32_t j = 0; j < Targets(); ++j) {
+            const TPlanPoint p = Built.Targets[j].P1();
+            const int64_t dx = int64_t{p.X} - from.X, dy = int64_t{p.Y} - from.Y, d = dx * dx + dy * dy;
+            if (d != 0 && d < bestDistance)
+                best = j, bestDistance = d;
+        }
+        return best;
+    }
+
+    template <class Target>
+    std::vector<TSnapshot> Run(const Target& t) const
+    {
+        std::vector<TSnapshot> out;
+        Passes(Built, *Points, t, [&](TSnapshot s) { out.push_back(std::move(s)); });
+        return out;
+    }
+    int64_t StepsApart(const std::vector<TSnapshot>& other, int32_t target) const
+    {
+        TDependentSteps own(other);
+        Passes(Built, *Points, Built.Targets[target].P1(), std::ref(own));
+        return own.Steps();
+    }
+};
+
+// Up to 40 targets spread over the floor stand for all of them; other(k) is the run target k is
+// compared with.
+template <class Other>
+void CountSteps(benchmark::State& state, const TFloor& floor, Other&& other)
 {
-    TPlanDocument plan;
-    PutOfficeFloor(plan, static_cast<int>(state.range(0)));
-    TAnalys built;
-    ExportToAnalysis(built, plan.ProtectedObjectList);
-    ExportToAnalysis(built, plan.ControlUnitList);
-    BuildNetwork(built, plan);
-    for (int32_t i = 0; i <= built.ElementHigh(); ++i)
-        built.Elements[i].Cost = i;
-    const TEndPoints points(built.Elements);
-    const int32_t targets = built.TargetHigh() + 1, sampled = std::min(targets, 100);
+    const int32_t targets = floor.Targets(), sampled = std::min(targets, 40);
     double perTarget = 0;
     for (auto _ : state) {
-        std::vector<TSnapshot> shared;
-        Passes(built, points, reduction::TNoTarget{}, [&](TSnapshot s) { shared.push_back(std::move(s)); });
         int64_t steps = 0;
         for (int32_t k = 0; k < sampled; ++k) {
-            TDependentSteps own(shared);
-            Passes(built, points, built.Targets[k * targets / sampled].P1(), std::ref(own));
-            steps += own.Steps();
+            const int32_t target = k * targets / sampled;
+            steps += floor.StepsApart(other(target), target);
         }
         perTarget = static_cast<double>(steps) / sampled;
     }
     state.counters["targets"] = targets;
-    state.counters["elements"] = built.ElementHigh() + 1;
+    state.counters["elements"] = floor.Built.ElementHigh() + 1;
     state.counters["steps per target"] = perTarget;
     state.counters["steps"] = perTarget * targets;
 }
 
+void VersusNoTarget(benchmark::State& state)
+{
+    const TFloor floor(static_cast<int>(state.range(0)));
+    const std::vector<TSnapshot> none = floor.Run(reduction::TNoTarget{});
+    CountSteps(state, floor, [&](int32_t) -> const std::vector<TSnapshot>& { return none; });
+}
+
+// Against the run of the nearest other target: in the office floor, the one in the room beside.
+void VersusNeighbour(benchmark::State& state)
+{
+    const TFloor floor(static_cast<int>(state.range(0)));
+    CountSteps(state, floor, [&](int32_t k) { return floor.Run(floor.Built.Targets[floor.Nearest(k)].P1()); });
+}
+
 } // namespace
 
-BENCHMARK(TargetSteps)->Arg(40)->Arg(100)->Arg(220)->Arg(400)->Arg(1225)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(VersusNoTarget)->Arg(40)->Arg(100)->Arg(220)->Arg(400)->Arg(1225)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(VersusNeighbour)->Arg(40)->Arg(100)->Arg(220)->Arg(400)->Arg(1225)->Iterations(1)->Unit(benchmark::kMillisecond);
