@@ -3,7 +3,7 @@
 // other step from the other run, but has to make these itself. Against the run with no target
 // they are the least work per target of an engine that shares one run between all targets;
 // against the run of the room next door, that of an engine that takes each target's run from
-// its neighbour's.
+// its neighbour's; against the run of the middle of its block, that of one whole run per block.
 #include "PlanGenerator.h"
 
 #include "analysis/EndPoints.h"
@@ -15,6 +15,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -65,19 +66,19 @@ void Passes(const TAnalys& built, const TEndPoints& points, const Target& t, OnP
 // run changes.
 class TDependentSteps {
 public:
-    explicit TDependentSteps(const std::vector<TSnapshot>& other) : shared_(other) {}
+    explicit TDependentSteps(const std::vector<TSnapshot>& other) : other_(other) {}
 
     void operator()(TSnapshot next)
     {
         if (prev_) {
             const std::size_t p = ++pass_;
-            together_ = together_ && p < shared_.size() && shared_[p].Kind == next.Kind;
+            together_ = together_ && p < other_.size() && other_[p].Kind == next.Kind;
             for (std::size_t id = 0; id < next.ById.size(); ++id) {
                 const bool changes = !Same(*prev_, next, id);
                 if (!together_)
                     steps_ += changes ? 1 : 0;
-                else if ((changes || !Same(shared_[p - 1], shared_[p], id)) &&
-                         !(Same(*prev_, shared_[p - 1], id) && Same(next, shared_[p], id)))
+                else if ((changes || !Same(other_[p - 1], other_[p], id)) &&
+                         !(Same(*prev_, other_[p - 1], id) && Same(next, other_[p], id)))
                     ++steps_;
             }
         }
@@ -86,7 +87,7 @@ public:
     int64_t Steps() const { return steps_; }
 
 private:
-    const std::vector<TSnapshot>& shared_;
+    const std::vector<TSnapshot>& other_;
     std::optional<TSnapshot> prev_;
     std::size_t pass_ = 0;
     bool together_ = true;
@@ -110,19 +111,32 @@ struct TFloor {
         Points.emplace(Built.Elements);
     }
     int32_t Targets() const { return Built.TargetHigh() + 1; }
-    // The target nearest to target k at another point; k itself when there is none.
-    int32_t Nearest(int32_t k) const
+    TPlanPoint At(int32_t k) const { return Built.Targets[k].P1(); }
+    // The target nearest to p among those keep(j) accepts; -1 when there is none.
+    template <class Keep>
+    int32_t NearestTo(TPlanPoint p, Keep&& keep) const
     {
-        const TPlanPoint from = Built.Targets[k].P1();
-        int32_t best = k;
+        int32_t best = -1;
         int64_t bestDistance = INT64_MAX;
         for (int32_t j = 0; j < Targets(); ++j) {
-            const TPlanPoint p = Built.Targets[j].P1();
-            const int64_t dx = int64_t{p.X} - from.X, dy = int64_t{p.Y} - from.Y, d = dx * dx + dy * dy;
-            if (d != 0 && d < bestDistance)
+            const int64_t dx = int64_t{At(j).X} - p.X, dy = int64_t{At(j).Y} - p.Y, d = dx * dx + dy * dy;
+            if (d < bestDistance && keep(j))
                 best = j, bestDistance = d;
         }
         return best;
+    }
+    // The floor cut into n by n blocks: the block of each target.
+    std::vector<int32_t> Blocks(int32_t n) const
+    {
+        int64_t x0 = INT64_MAX, y0 = INT64_MAX, x1 = INT64_MIN, y1 = INT64_MIN;
+        for (int32_t j = 0; j < Targets(); ++j)
+            x0 = std::min<int64_t>(x0, At(j).X), y0 = std::min<int64_t>(y0, At(j).Y),
+            x1 = std::max<int64_t>(x1, At(j).X), y1 = std::max<int64_t>(y1, At(j).Y);
+        std::vector<int32_t> block(static_cast<std::size_t>(Targets()));
+        for (int32_t j = 0; j < Targets(); ++j)
+            block[static_cast<std::size_t>(j)] = static_cast<int32_t>((At(j).Y - y0) * n / (y1 - y0 + 1) * n +
+                                                                      (At(j).X - x0) * n / (x1 - x0 + 1));
+        return block;
     }
 
     template <class Target>
@@ -172,10 +186,38 @@ void VersusNoTarget(benchmark::State& state)
 void VersusNeighbour(benchmark::State& state)
 {
     const TFloor floor(static_cast<int>(state.range(0)));
-    CountSteps(state, floor, [&](int32_t k) { return floor.Run(floor.Built.Targets[floor.Nearest(k)].P1()); });
+    CountSteps(state, floor, [&](int32_t k) {
+        return floor.Run(floor.At(floor.NearestTo(floor.At(k), [&](int32_t j) { return floor.At(j) != floor.At(k); })));
+    });
+}
+
+// Against the run of the target in the middle of its block, the floor being cut into blocks of
+// about the square root of the number of targets each: the least work of an engine that makes
+// one whole run per block and takes the block's other targets from it.
+void VersusBlockCentre(benchmark::State& state)
+{
+    const TFloor floor(static_cast<int>(state.range(0)));
+    const auto side = static_cast<int32_t>(std::lround(std::pow(floor.Targets(), 0.25)));
+    const std::vector<int32_t> block = floor.Blocks(side);
+    std::vector<int32_t> centre(block.size(), -1);
+    int32_t blocks = 0;
+    for (int32_t k = 0; k < floor.Targets(); ++k) {
+        const int32_t b = block[static_cast<std::size_t>(k)];
+        int64_t x = 0, y = 0, count = 0;
+        for (int32_t j = 0; j < floor.Targets(); ++j)
+            if (block[static_cast<std::size_t>(j)] == b)
+                x += floor.At(j).X, y += floor.At(j).Y, ++count;
+        const TPlanPoint mean{static_cast<int32_t>(x / count), static_cast<int32_t>(y / count)};
+        centre[static_cast<std::size_t>(k)] =
+            floor.NearestTo(mean, [&](int32_t j) { return block[static_cast<std::size_t>(j)] == b; });
+        blocks += centre[static_cast<std::size_t>(k)] == k ? 1 : 0;
+    }
+    CountSteps(state, floor, [&](int32_t k) { return floor.Run(floor.At(centre[static_cast<std::size_t>(k)])); });
+    state.counters["blocks"] = blocks;
 }
 
 } // namespace
 
 BENCHMARK(VersusNoTarget)->Arg(40)->Arg(100)->Arg(220)->Arg(400)->Arg(1225)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(VersusNeighbour)->Arg(40)->Arg(100)->Arg(220)->Arg(400)->Arg(1225)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(VersusBlockCentre)->Arg(40)->Arg(100)->Arg(220)->Arg(400)->Arg(1225)->Iterations(1)->Unit(benchmark::kMillisecond);
