@@ -218,6 +218,9 @@ void VersusBlockCentre(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(VersusNoTarget)->Arg(40)->Arg(100)->Arg(220)->Arg(400)->Arg(1225)->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(VersusNeighbour)->Arg(40)->Arg(100)->Arg(220)->Arg(400)->Arg(1225)->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(VersusBlockCentre)->Arg(40)->Arg(100)->Arg(220)->Arg(400)->Arg(1225)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(VersusNoTarget)->Arg(40)->Arg(100)->Arg(220)->Arg(400)->Arg(1225)->Iterations(1)->Unit(
+    benchmark::kMillisecond);
+BENCHMARK(VersusNeighbour)->Arg(40)->Arg(100)->Arg(220)->Arg(400)->Arg(1225)->Iterations(1)->Unit(
+    benchmark::kMillisecond);
+BENCHMARK(VersusBlockCentre)->Arg(40)->Arg(100)->Arg(220)->Arg(400)->Arg(1225)->Iterations(1)->Unit(
+    benchmark::kMillisecond);

@@ -16,7 +16,7 @@ enum class TPass { Prune, Reduce, Bypass };
 // The target a step may not cut off is a point; a run shared by several targets passes its own
 // kind of target instead.
 inline bool Inside(TPlanPoint t, TPlanPoint p1, TPlanPoint p2, TPlanPoint p3) { return InTriangle(t, p1, p2, p3); }
-// A run with no target cuts everything off that a step may.
+// A run with no target refuses no step.
 struct TNoTarget {};
 inline bool Inside(TNoTarget, TPlanPoint, TPlanPoint, TPlanPoint) { return false; }
 

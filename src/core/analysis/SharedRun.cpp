@@ -113,11 +113,12 @@ void AnalyseAlongSharedRun(const TAnalys& built, const TEndPoints& points, const
         TFastNetwork n(s, true, points);
         reduction::PruneAllDangling(n);
         int32_t scan = -1;
-        const int32_t changes = reduction::ReductionPass(n, reduction::TNoTarget{}, false, {}, [&](int32_t i, int32_t changes) {
-            partAt(n, ++scan, {i, changes});
-            if (next == order.size())
-                throw TAllParted{};
-        });
+        const int32_t changes =
+            reduction::ReductionPass(n, reduction::TNoTarget{}, false, {}, [&](int32_t i, int32_t changes) {
+                partAt(n, ++scan, {i, changes});
+                if (next == order.size())
+                    throw TAllParted{};
+            });
         partAt(n, scan + 1, {n.High() + 1, changes});
     } catch (...) {
         // A failed shared run leaves the targets still waiting to their callers.
