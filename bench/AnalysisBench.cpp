@@ -83,8 +83,15 @@ BENCHMARK(Fast)->Arg(1)->Arg(4)->Arg(16)->Arg(40)->Arg(64)->Arg(100)->Arg(220)->
     benchmark::kMillisecond);
 BENCHMARK(Fast)->Arg(1225)->Iterations(1)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(Command)->Arg(40)->Arg(1225)->Iterations(1)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(CrossingGrid)->Arg(70)->Arg(100)->Arg(140)->Arg(150)->Arg(220)->Iterations(1)->MeasureProcessCPUTime()->Unit(
-    benchmark::kMillisecond);
+BENCHMARK(CrossingGrid)
+    ->Arg(70)
+    ->Arg(100)
+    ->Arg(140)
+    ->Arg(150)
+    ->Arg(220)
+    ->Iterations(1)
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMillisecond);
 
 // Passes every run on and keeps the CPU time of each (the machine is shared, so wall time says
 // less), for the table printed at the end.

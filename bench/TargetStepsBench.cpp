@@ -199,20 +199,28 @@ void VersusBlockCentre(benchmark::State& state)
     const TFloor floor(static_cast<int>(state.range(0)));
     const auto side = static_cast<int32_t>(std::lround(std::pow(floor.Targets(), 0.25)));
     const std::vector<int32_t> block = floor.Blocks(side);
-    std::vector<int32_t> centre(block.size(), -1);
-    int32_t blocks = 0;
-    for (int32_t k = 0; k < floor.Targets(); ++k) {
-        const int32_t b = block[static_cast<std::size_t>(k)];
-        int64_t x = 0, y = 0, count = 0;
-        for (int32_t j = 0; j < floor.Targets(); ++j)
-            if (block[static_cast<std::size_t>(j)] == b)
-                x += floor.At(j).X, y += floor.At(j).Y, ++count;
-        const TPlanPoint mean{static_cast<int32_t>(x / count), static_cast<int32_t>(y / count)};
-        centre[static_cast<std::size_t>(k)] =
-            floor.NearestTo(mean, [&](int32_t j) { return block[static_cast<std::size_t>(j)] == b; });
-        blocks += centre[static_cast<std::size_t>(k)] == k ? 1 : 0;
+    // Each block's middle: its target nearest to the mean of its targets.
+    struct TSum {
+        int64_t X = 0, Y = 0, Count = 0;
+    };
+    std::vector<TSum> sums(static_cast<std::size_t>(side * side));
+    for (int32_t j = 0; j < floor.Targets(); ++j) {
+        TSum& sum = sums[static_cast<std::size_t>(block[static_cast<std::size_t>(j)])];
+        sum.X += floor.At(j).X, sum.Y += floor.At(j).Y, ++sum.Count;
     }
-    CountSteps(state, floor, [&](int32_t k) { return floor.Run(floor.At(centre[static_cast<std::size_t>(k)])); });
+    std::vector<int32_t> middle(sums.size(), -1);
+    int32_t blocks = 0;
+    for (std::size_t b = 0; b < sums.size(); ++b) {
+        if (sums[b].Count == 0)
+            continue;
+        const TPlanPoint mean{static_cast<int32_t>(sums[b].X / sums[b].Count),
+                              static_cast<int32_t>(sums[b].Y / sums[b].Count)};
+        middle[b] = floor.NearestTo(mean, [&](int32_t j) { return block[static_cast<std::size_t>(j)] == int32_t(b); });
+        ++blocks;
+    }
+    CountSteps(state, floor, [&](int32_t k) {
+        return floor.Run(floor.At(middle[static_cast<std::size_t>(block[static_cast<std::size_t>(k)])]));
+    });
     state.counters["blocks"] = blocks;
 }
 

@@ -50,8 +50,9 @@ std::vector<TWallLine> WallLines(const TWallList& walls)
     std::vector<TWallLine> lines;
     walls.ForEach([&](const TWall1& w) {
         const TPlanPoint a = w.End1(), b = w.End2();
-        lines.push_back({&w, a, b, Along(b, a, b).T, int64_t{std::min(a.X, b.X)} - margin, int64_t{std::max(a.X, b.X)} + margin,
-                         int64_t{std::min(a.Y, b.Y)} - margin, int64_t{std::max(a.Y, b.Y)} + margin});
+        lines.push_back({&w, a, b, Along(b, a, b).T, int64_t{std::min(a.X, b.X)} - margin,
+                         int64_t{std::max(a.X, b.X)} + margin, int64_t{std::min(a.Y, b.Y)} - margin,
+                         int64_t{std::max(a.Y, b.Y)} + margin});
     });
     return lines;
 }
